@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A CPU picture: width x height pixels, four bytes each in R, G, B, A order,
+// colours not premultiplied by alpha ("straight" alpha).
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // Filled with one colour given as 0xAARRGGBB.
+  Bitmap(int width, int height, uint32_t argb = 0x00000000);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+  uint8_t* pixel(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
+  const uint8_t* pixel(int x, int y) const {
+    return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  }
+  // 0xAARRGGBB of one pixel; transparent black outside the picture.
+  uint32_t argbAt(int x, int y) const;
+
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+  // Frees the pixels; the bitmap becomes empty. Safe to call twice.
+  void dispose();
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Platform time: the clock of timers, tweens, load completions and sound
+// callbacks. It goes on while the display engine is stopped (the game in the
+// background). It only moves when advanced: by the frame loop from the wall
+// clock in the game, by hand in tests, so tests never sleep.
+//
+// Time is counted in ticks of 1/60000 s, so one displayed frame at 60 fps is
+// exactly 1000 ticks and one millisecond exactly 60: a 3000 ms timer fires on
+// exactly the 180th frame, with no rounding drift.
+class PlatformTime {
+ public:
+  using Tick = int64_t;
+  static constexpr Tick kTicksPerMs = 60;
+  static constexpr Tick kTicksPerSecond = 60000;
+
+  static Tick fromMs(double ms);
+
+  Tick now() const { return now_; }
+  double nowMs() const { return static_cast<double>(now_) / kTicksPerMs; }
+
+  using Handle = uint64_t;
+  // Runs `action` once when time reaches now + delay. Returns a handle for cancel().
+  Handle schedule(Tick delay, std::function<void()> action);
+  // Cancels a scheduled action; a cancelled action never runs. Unknown handles are ignored.
+  void cancel(Handle handle);
+  // Runs `action` on the next advance, on the main thread. Safe to call from any thread.
+  void post(std::function<void()> action);
+
+  // Moves time forward, running every due action in time order (ties in the
+  // order they were scheduled), and every posted action.
+  void advance(Tick delta);
+  void advanceMs(double ms) { advance(fromMs(ms)); }
+
+  // Actions pending, for tests that check nothing is left behind.
+  size_t pendingCount() const;
+
+ private:
+  void runPosted();
+
+  Tick now_ = 0;
+  Handle nextHandle_ = 1;
+  // Ordered by (due tick, handle) so equal due times run in scheduling order.
+  std::map<std::pair<Tick, Handle>, std::function<void()>> due_;
+  std::map<Handle, Tick> dueOf_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+// The one platform clock of the process.
+PlatformTime& platformTime();
+
+}  // namespace engine
