@@ -1,0 +1,79 @@
+#include "engine/app/Engine.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/display/Container.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+
+void collectFrameListeners(const DisplayObjectPtr& node, std::vector<DisplayObjectPtr>& out) {
+  if (node->hasEventListener(events::kEnterFrame)) out.push_back(node);
+  if (auto* container = dynamic_cast<Container*>(node.get())) {
+    for (auto& child : container->children()) collectFrameListeners(child, out);
+  }
+}
+}  // namespace
+
+Engine::Engine(double stageWidth, double stageHeight, bool withPainter)
+    : stage_(std::make_shared<Stage>(stageWidth, stageHeight)), touches_(*stage_) {
+  if (withPainter) painter_ = std::make_unique<Painter>();
+  setScreen(static_cast<int>(stageWidth), static_cast<int>(stageHeight), {0, 0, stageWidth, stageHeight});
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  stage_->dispose();
+  clock_.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+void Engine::stop() {
+  running_ = false;
+  touches_.reset();
+}
+
+void Engine::setScreen(int pixelWidth, int pixelHeight, const Rect& viewport) {
+  screenWidth_ = pixelWidth;
+  screenHeight_ = pixelHeight;
+  viewport_ = viewport;
+}
+
+Point Engine::screenToStage(double px, double py) const {
+  if (viewport_.width <= 0 || viewport_.height <= 0) return {px, py};
+  return {(px - viewport_.x) * stage_->stageWidth() / viewport_.width,
+          (py - viewport_.y) * stage_->stageHeight() / viewport_.height};
+}
+
+void Engine::broadcastEnterFrame() {
+  std::vector<DisplayObjectPtr> listeners;
+  collectFrameListeners(stage_, listeners);
+  for (auto& node : listeners) {
+    // An object taken off the stage by an earlier listener hears nothing more this frame.
+    if (node->stage() == stage_.get()) node->dispatchEventWith(events::kEnterFrame);
+  }
+}
+
+void Engine::advanceFrame() {
+  if (!running_) return;
+  ++frames_;
+  touches_.deliverQueued();
+  broadcastEnterFrame();
+  clock_.advanceTicks(kTicksPerFrame);
+  render();
+}
+
+void Engine::render() {
+  if (!painter_) return;
+  RenderTarget target{0, screenWidth_, screenHeight_, viewport_, stage_->stageWidth(), stage_->stageHeight()};
+  painter_->resetDrawCalls();
+  painter_->begin(target);
+  stage_->render(*painter_, painter_->stageState());
+  painter_->finish();
+  lastDrawCalls_ = painter_->drawCalls();
+}
+
+}  // namespace engine

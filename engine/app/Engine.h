@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/display/Stage.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/render/Painter.h"
+#include "engine/time/EngineClock.h"
+
+namespace engine {
+
+// The display engine: the stage, its clock, its touches and its drawing.
+// One displayed frame runs, in order: queued touches, the frame event to
+// every object on the stage that listens (depth first, parent before
+// children), the engine clock, then drawing. While stopped, nothing of this
+// happens; platform time is not the engine's and goes on.
+class Engine {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr int64_t kTicksPerFrame = EngineClock::kTicksPerSecond / kFramesPerSecond;
+
+  // `withPainter`: draw through GL ES (a context must be current); without it
+  // the engine runs the same logic and draws nothing.
+  Engine(double stageWidth, double stageHeight, bool withPainter);
+  ~Engine();
+
+  Stage& stage() { return *stage_; }
+  const StagePtr& stagePtr() const { return stage_; }
+  EngineClock& clock() { return clock_; }
+  TouchProcessor& touches() { return touches_; }
+  Painter* painter() { return painter_.get(); }
+
+  void start() { running_ = true; }
+  // Stops frames, the clock and drawing; a touch under way is dropped.
+  void stop();
+  bool isRunning() const { return running_; }
+
+  // The window in pixels and the part of it that shows the stage.
+  void setScreen(int pixelWidth, int pixelHeight, const Rect& viewport);
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  const Rect& viewport() const { return viewport_; }
+  // Device pixels to stage coordinates, through the viewport.
+  Point screenToStage(double px, double py) const;
+
+  // One displayed frame (does nothing while stopped).
+  void advanceFrame();
+  // Draws the stage into the window (black outside the viewport).
+  void render();
+  // Draw calls of the last frame drawn.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+  // Displayed frames run so far.
+  int64_t frameCount() const { return frames_; }
+
+  // The engine of this process (the game has one), or null.
+  static Engine* current();
+
+ private:
+  void broadcastEnterFrame();
+  StagePtr stage_;
+  EngineClock clock_;
+  TouchProcessor touches_;
+  std::unique_ptr<Painter> painter_;
+  bool running_ = false;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  Rect viewport_;
+  int lastDrawCalls_ = 0;
+  int64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/render/Painter.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxQuadsPerCall = 16383;  // 16-bit indices
+
+const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform vec2 uTargetSize;
+uniform float uFlipY;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+  vec2 ndc = aPosition / uTargetSize * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, ndc.y * uFlipY, 0.0, 1.0);
+  vTexCoord = aTexCoord;
+  vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader does not compile: ") + log);
+  }
+  return shader;
+}
+
+GLuint link(GLuint vertex, GLuint fragment) {
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, 0, "aPosition");
+  glBindAttribLocation(program, 1, "aTexCoord");
+  glBindAttribLocation(program, 2, "aColor");
+  glLinkProgram(program);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) throw std::runtime_error("shader program does not link");
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  return program;
+}
+
+// A clip rectangle as whole target pixels, so that two clips that cover the
+// same pixels batch together.
+Rect pixelRect(const Rect& r) {
+  const double left = std::floor(r.x + 0.5), top = std::floor(r.y + 0.5);
+  return {left, top, std::floor(r.right() + 0.5) - left, std::floor(r.bottom() + 0.5) - top};
+}
+
+bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
+uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255)); }
+
+}  // namespace
+
+Painter::Painter() {
+  program_ = link(compile(GL_VERTEX_SHADER, kVertexShader), compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  sizeUniform_ = glGetUniformLocation(program_, "uTargetSize");
+  flipUniform_ = glGetUniformLocation(program_, "uFlipY");
+
+  std::vector<uint16_t> indices;
+  indices.reserve(kMaxQuadsPerCall * 6);
+  for (int q = 0; q < kMaxQuadsPerCall; ++q) {
+    const uint16_t v = static_cast<uint16_t>(q * 4);
+    for (uint16_t i : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<uint16_t>(v + i));
+  }
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer_);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  vertices_.reserve(4096);
+}
+
+Painter::~Painter() {
+  glDeleteTextures(1, &whiteTexture_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteProgram(program_);
+}
+
+void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) {
+  target_ = target;
+  vertices_.clear();
+  batchTexture_ = 0;
+  batchClip_.reset();
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.pixelWidth, target.pixelHeight);
+  glDisable(GL_SCISSOR_TEST);
+  if (clear) {
+    glClearColor(((clearArgb >> 16) & 0xFF) / 255.f, ((clearArgb >> 8) & 0xFF) / 255.f,
+                 (clearArgb & 0xFF) / 255.f, (clearArgb >> 24) / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glUseProgram(program_);
+  glUniform2f(sizeUniform_, static_cast<float>(target.pixelWidth), static_cast<float>(target.pixelHeight));
+  glUniform1f(flipUniform_, target.isWindow() ? -1.f : 1.f);
+  glEnable(GL_BLEND);
+  applyBlend(BlendMode::Normal);
+  batchBlend_ = BlendMode::Normal;
+}
+
+RenderState Painter::stageState() const {
+  RenderState state;
+  const double sx = target_.stageWidth > 0 ? target_.viewport.width / target_.stageWidth : 1;
+  const double sy = target_.stageHeight > 0 ? target_.viewport.height / target_.stageHeight : 1;
+  state.toTarget = Matrix{sx, 0, 0, sy, target_.viewport.x, target_.viewport.y};
+  state.clip = target_.viewport;
+  return state;
+}
+
+void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
+  if (texture && (texture->disposed() || texture->storage().glId() == 0)) return;
+  const unsigned glTexture = texture ? texture->storage().glId() : whiteTexture_;
+  const std::optional<Rect> clip = state.clip ? std::optional<Rect>(pixelRect(*state.clip)) : std::nullopt;
+  if (clip && clip->empty()) return;
+  const bool sameBatch = !vertices_.empty() && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
+                         sameClip(clip, batchClip_) && vertices_.size() < kMaxQuadsPerCall * 4;
+  if (!sameBatch) {
+    flush();
+    batchTexture_ = glTexture;
+    batchBlend_ = state.blendMode;
+    batchClip_ = clip;
+  }
+  const Rect uv = texture ? texture->uvRect() : Rect{0, 0, 1, 1};
+  const double a = state.alpha;
+  const Vertex colour{0, 0, 0, 0, channel(((rgb >> 16) & 0xFF) / 255.0 * a),
+                      channel(((rgb >> 8) & 0xFF) / 255.0 * a), channel((rgb & 0xFF) / 255.0 * a), channel(a)};
+  const double xs[2] = {local.x, local.right()}, ys[2] = {local.y, local.bottom()};
+  const double us[2] = {uv.x, uv.right()}, vs[2] = {uv.y, uv.bottom()};
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      const Point p = state.toTarget.apply(xs[col], ys[row]);
+      Vertex v = colour;
+      v.x = static_cast<float>(p.x);
+      v.y = static_cast<float>(p.y);
+      v.u = static_cast<float>(us[col]);
+      v.v = static_cast<float>(vs[row]);
+      vertices_.push_back(v);
+    }
+  }
+}
+
+void Painter::applyBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
+    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::None: glBlendFunc(GL_ONE, GL_ZERO); break;
+    default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+  }
+}
+
+void Painter::applyClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  const int x = static_cast<int>(clip->x), w = static_cast<int>(clip->width), h = static_cast<int>(clip->height);
+  const int y = target_.isWindow() ? target_.pixelHeight - static_cast<int>(clip->bottom()) : static_cast<int>(clip->y);
+  glScissor(x, y, w, h);
+}
+
+void Painter::flush() {
+  if (vertices_.empty()) return;
+  applyBlend(batchBlend_);
+  applyClip(batchClip_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+void Painter::finish() {
+  flush();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

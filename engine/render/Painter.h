@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/RenderState.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class DisplayObject;
+
+// The one batched quad renderer. Quads are collected and sent to the GPU in
+// one draw call for as long as they share texture storage, blend mode and
+// clip rectangle; anything else starts a new call.
+class Painter {
+ public:
+  Painter();
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Starts drawing into a target; clears the whole target to `clearArgb`.
+  void begin(const RenderTarget& target, uint32_t clearArgb = 0xFF000000, bool clear = true);
+  // The state that maps stage coordinates into the target's viewport.
+  RenderState stageState() const;
+  // Draws a rectangle of the object's own coordinates, textured (null: a solid
+  // colour) and tinted by `rgb` at the state's alpha.
+  void drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb = 0xFFFFFF);
+  // Sends what is collected and ends drawing into the target.
+  void finish();
+  // Sends the collected quads now (before the caller changes GL state itself).
+  void flush();
+
+  // Draw calls since the last reset.
+  int drawCalls() const { return drawCalls_; }
+  void resetDrawCalls() { drawCalls_ = 0; }
+  const RenderTarget& target() const { return target_; }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+  };
+  void applyBlend(BlendMode mode);
+  void applyClip(const std::optional<Rect>& clip);
+
+  unsigned program_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned whiteTexture_ = 0;
+  int sizeUniform_ = -1;
+  int flipUniform_ = -1;
+  RenderTarget target_;
+  std::vector<Vertex> vertices_;
+  unsigned batchTexture_ = 0;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  std::optional<Rect> batchClip_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

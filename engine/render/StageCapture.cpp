@@ -1,0 +1,27 @@
+#include "engine/render/StageCapture.h"
+
+#include "engine/app/Engine.h"
+#include "engine/render/FrameBuffer.h"
+
+namespace engine {
+
+Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
+                    const std::vector<DisplayObject*>& leaveOut) {
+  Painter* painter = engine.painter();
+  if (!painter) return Bitmap(pixelWidth, pixelHeight);
+  std::vector<std::pair<DisplayObject*, bool>> hidden;
+  for (DisplayObject* object : leaveOut) {
+    if (!object) continue;
+    hidden.emplace_back(object, object->visible());
+    object->setVisible(false);
+  }
+  FrameBuffer buffer(pixelWidth, pixelHeight);
+  Stage& stage = engine.stage();
+  painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), 0x00000000);
+  stage.render(*painter, painter->stageState());
+  painter->finish();
+  for (auto& [object, wasVisible] : hidden) object->setVisible(wasVisible);
+  return buffer.readPixels();
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "engine/render/Gpu.h"
+
+namespace engine {
+namespace {
+int gLiveCount = 0;
+size_t gLiveBytes = 0;
+
+std::vector<uint8_t> premultiplied(const Bitmap& bitmap) {
+  std::vector<uint8_t> out(bitmap.pixels());
+  for (size_t i = 0; i < out.size(); i += 4) {
+    const unsigned a = out[i + 3];
+    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
+  }
+  return out;
+}
+
+unsigned upload(int width, int height, const uint8_t* pixels) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return id;
+}
+}  // namespace
+
+TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId)
+    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale > 0 ? scale : 1), glId_(glId) {
+  ++gLiveCount;
+  gLiveBytes += static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
+}
+
+TextureStorage::~TextureStorage() { dispose(); }
+
+void TextureStorage::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  if (glId_ != 0 && gpu::available()) {
+    GLuint id = glId_;
+    glDeleteTextures(1, &id);
+  }
+  glId_ = 0;
+  --gLiveCount;
+  gLiveBytes -= static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
+}
+
+int TextureStorage::liveCount() { return gLiveCount; }
+size_t TextureStorage::liveBytes() { return gLiveBytes; }
+
+Texture::Texture(std::shared_ptr<TextureStorage> storage, Rect region, std::optional<Rect> frame, bool owns)
+    : storage_(std::move(storage)), region_(region), frame_(frame), ownsStorage_(owns) {}
+
+std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> storage) {
+  const double s = storage->scale();
+  Rect whole{0, 0, storage->pixelWidth() / s, storage->pixelHeight() / s};
+  return std::shared_ptr<Texture>(new Texture(std::move(storage), whole, std::nullopt, true));
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
+  unsigned id = 0;
+  if (gpu::available() && !bitmap.empty()) {
+    id = upload(bitmap.width(), bitmap.height(), premultiplied(bitmap).data());
+  }
+  return fromStorage(std::make_shared<TextureStorage>(bitmap.width(), bitmap.height(), scale, id));
+}
+
+std::shared_ptr<Texture> Texture::empty(int pixelWidth, int pixelHeight, double scale) {
+  return fromStorage(std::make_shared<TextureStorage>(pixelWidth, pixelHeight, scale, 0));
+}
+
+std::shared_ptr<Texture> Texture::subTexture(const std::shared_ptr<Texture>& parent, const Rect& region,
+                                             std::optional<Rect> frame) {
+  Rect inStorage{parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
+  return std::shared_ptr<Texture>(new Texture(parent->storage_, inStorage, frame, false));
+}
+
+Rect Texture::uvRect() const {
+  const double w = storage_->pixelWidth() / storage_->scale();
+  const double h = storage_->pixelHeight() / storage_->scale();
+  if (w <= 0 || h <= 0) return {};
+  return {region_.x / w, region_.y / h, region_.width / w, region_.height / h};
+}
+
+void Texture::dispose() {
+  if (ownsStorage_) storage_->dispose();
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "engine/bitmap/Bitmap.h"
+#include "engine/geom/Rect.h"
+
+namespace engine {
+
+// One block of GPU picture memory. Pixels are premultiplied by alpha on the
+// GPU; no mipmaps. Its logical size is its pixel size divided by its scale
+// factor. Freeing is safe twice.
+class TextureStorage {
+ public:
+  TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId);
+  ~TextureStorage();
+  TextureStorage(const TextureStorage&) = delete;
+  TextureStorage& operator=(const TextureStorage&) = delete;
+
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  double scale() const { return scale_; }
+  unsigned glId() const { return glId_; }
+  bool disposed() const { return disposed_; }
+  void dispose();
+
+  // Storage not yet freed, and its pixel bytes, across the process (tests
+  // check that a page gives back what it took).
+  static int liveCount();
+  static size_t liveBytes();
+
+ private:
+  int pixelWidth_, pixelHeight_;
+  double scale_;
+  unsigned glId_;
+  bool disposed_ = false;
+};
+
+// A picture to draw: a region of some storage, in logical units, optionally
+// trimmed (the frame is the untrimmed box; the region is drawn at
+// (-frame.x, -frame.y) inside it).
+class Texture {
+ public:
+  // Uploads a straight-alpha bitmap (premultiplied on the way). Without a GPU
+  // the texture keeps only its size.
+  static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
+  // A texture that holds only its size, with no GPU memory.
+  static std::shared_ptr<Texture> empty(int pixelWidth, int pixelHeight, double scale = 1);
+  // The whole of a storage block.
+  static std::shared_ptr<Texture> fromStorage(std::shared_ptr<TextureStorage> storage);
+  // A part of another texture; `region` is in the parent's logical units.
+  static std::shared_ptr<Texture> subTexture(const std::shared_ptr<Texture>& parent, const Rect& region,
+                                             std::optional<Rect> frame = std::nullopt);
+
+  // The size the picture takes on screen: the frame's when trimmed.
+  double width() const { return frame_ ? frame_->width : region_.width; }
+  double height() const { return frame_ ? frame_->height : region_.height; }
+  const Rect& region() const { return region_; }
+  const std::optional<Rect>& frame() const { return frame_; }
+  double scale() const { return storage_->scale(); }
+  const TextureStorage& storage() const { return *storage_; }
+  const std::shared_ptr<TextureStorage>& storagePtr() const { return storage_; }
+  bool disposed() const { return storage_->disposed(); }
+  // The region in 0..1 texture coordinates of the storage.
+  Rect uvRect() const;
+
+  // Frees the storage if this texture owns it (sub-textures leave it to their
+  // owner). Safe twice.
+  void dispose();
+
+ private:
+  Texture(std::shared_ptr<TextureStorage> storage, Rect region, std::optional<Rect> frame, bool owns);
+  std::shared_ptr<TextureStorage> storage_;
+  Rect region_;
+  std::optional<Rect> frame_;
+  bool ownsStorage_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
