@@ -1,0 +1,28 @@
+#include "engine/app/FrameStepper.h"
+
+#include <algorithm>
+
+#include "engine/time/PlatformTime.h"
+
+namespace engine {
+
+void FrameStepper::advanceTicks(int64_t ticks) {
+  while (ticks > 0) {
+    const int64_t step = std::min(ticks, Engine::kTicksPerFrame - intoFrame_);
+    platformTime().advance(step);
+    ticks -= step;
+    intoFrame_ += step;
+    if (intoFrame_ == Engine::kTicksPerFrame) {
+      intoFrame_ = 0;
+      engine_.advanceFrame();
+    }
+  }
+}
+
+void FrameStepper::advanceMs(double ms) { advanceTicks(PlatformTime::fromMs(ms)); }
+
+void FrameStepper::frames(int count) {
+  for (int i = 0; i < count; ++i) advanceTicks(Engine::kTicksPerFrame - intoFrame_);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/app/Engine.h"
+
+namespace engine {
+
+// Moves platform time and the engine's frames together: a displayed frame
+// every 1000 ticks (1/60 s) of platform time while the engine runs. The game
+// feeds it the wall clock; tests and scripted runs feed it virtual time.
+class FrameStepper {
+ public:
+  explicit FrameStepper(Engine& engine) : engine_(engine) {}
+
+  // Platform time moves on by `ticks`; every frame boundary crossed runs one
+  // displayed frame (when the engine is running).
+  void advanceTicks(int64_t ticks);
+  void advanceMs(double ms);
+  // Exactly `count` displayed frames, with the platform time they take.
+  void frames(int count);
+
+ private:
+  Engine& engine_;
+  int64_t intoFrame_ = 0;  // ticks since the last frame boundary
+};
+
+}  // namespace engine

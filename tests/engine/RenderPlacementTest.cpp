@@ -1,0 +1,140 @@
+// Pixels drawn on the real GL path land where the placement rules say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/TestPictures.h"
+
+using namespace engine;
+
+namespace {
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kNothing = 0x00000000;
+
+struct Sample {
+  int x, y;
+  uint32_t expected;
+};
+
+void expectSamples(const Bitmap& picture, const std::vector<Sample>& samples) {
+  for (const Sample& s : samples) {
+    EXPECT_EQ(picture.argbAt(s.x, s.y), s.expected) << "at (" << s.x << ", " << s.y << ")";
+  }
+}
+
+std::shared_ptr<Image> twoToneImage() {
+  return std::make_shared<Image>(Texture::fromBitmap(testkit::twoToneBitmap(40, 20, kRed, kBlue)));
+}
+}  // namespace
+
+TEST(RenderPlacement, ScaleThenClockwiseRotationThenOffset) {
+  testkit::EngineHarness h(768, 1024);
+  auto image = twoToneImage();
+  image->setScale(2);
+  image->setRotation(M_PI / 2);
+  image->setPosition(200, 100);
+  h.stage().addChild(image);
+  const Bitmap picture = h.capture();
+  h.writePng(picture, "placement-rotated.png");
+  // The picture's left (red) half turns down to y 100..140, its right (blue)
+  // half to y 140..180, both left of x 200.
+  expectSamples(picture, {{180, 120, kRed}, {180, 160, kBlue}, {165, 105, kRed}, {210, 120, kNothing},
+                          {180, 185, kNothing}});
+}
+
+TEST(RenderPlacement, NegativeScaleMirrorsAboutTheOrigin) {
+  testkit::EngineHarness h(768, 1024);
+  auto image = twoToneImage();
+  image->setScaleX(-1);
+  image->setPosition(400, 300);
+  h.stage().addChild(image);
+  expectSamples(h.capture(), {{395, 310, kRed}, {365, 310, kBlue}, {405, 310, kNothing}});
+}
+
+TEST(RenderPlacement, PivotIsTheCentreOfScaleAndRotation) {
+  testkit::EngineHarness h(768, 1024);
+  auto image = twoToneImage();
+  image->setPivot(20, 10);
+  image->setPosition(600, 300);
+  image->setRotation(M_PI);  // half a turn about the centre: blue now on the left
+  h.stage().addChild(image);
+  expectSamples(h.capture(), {{585, 300, kBlue}, {615, 300, kRed}, {575, 300, kNothing}, {600, 288, kNothing}});
+}
+
+TEST(RenderPlacement, NestedScalesMultiply) {
+  testkit::EngineHarness h(768, 1024);
+  auto outer = std::make_shared<Container>();
+  auto inner = std::make_shared<Container>();
+  auto quad = std::make_shared<Quad>(100, 100, 0x00FF00);
+  outer->setScale(2);
+  outer->setPosition(10, 10);
+  inner->setScale(0.5);
+  inner->setPosition(50, 50);
+  inner->addChild(quad);
+  outer->addChild(inner);
+  h.stage().addChild(outer);
+  // 10 + 2 * (50 + 0.5 * 0..100) = 110..210
+  expectSamples(h.capture(), {{112, 112, 0xFF00FF00}, {208, 208, 0xFF00FF00}, {105, 150, kNothing}, {215, 150, kNothing}});
+}
+
+TEST(RenderPlacement, LetterboxBarsAreBlackAndTheStageFillsTheViewport) {
+  testkit::EngineHarness h(768, 1366);
+  // A screen taller than 1366:768: the stage keeps its aspect, centred.
+  const int width = 120, height = 300;
+  const double viewportHeight = width * 1366.0 / 768.0;  // 213.4
+  const double top = (height - viewportHeight) / 2;       // 43.3
+  h.engine().setScreen(width, height, {0, top, static_cast<double>(width), viewportHeight});
+  h.stage().addChild(std::make_shared<Quad>(768, 1366, 0xFFFFFF));
+  h.engine().render();
+  const Bitmap window = testkit::readWindow(width, height);
+  h.writePng(window, "letterbox-window.png");
+  constexpr uint32_t kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+  EXPECT_EQ(window.argbAt(60, 0), kBlack);
+  EXPECT_EQ(window.argbAt(60, 42), kBlack);
+  EXPECT_EQ(window.argbAt(60, 44), kWhite);
+  EXPECT_EQ(window.argbAt(60, 255), kWhite);
+  EXPECT_EQ(window.argbAt(60, 258), kBlack);
+  EXPECT_EQ(window.argbAt(60, 299), kBlack);
+  EXPECT_EQ(h.engine().screenToStage(60, top).y, 0);
+  EXPECT_NEAR(h.engine().screenToStage(120, top + viewportHeight).x, 768, 1e-9);
+}
+
+TEST(RenderPlacement, TrimmedFramesDrawAtTheirOffsetAndMeasureTheirBox) {
+  testkit::EngineHarness h(768, 1024);
+  pugi::xml_document doc;
+  doc.load_string(R"(<TextureAtlas>
+    <SubTexture name="dot" x="0" y="0" width="10" height="10" frameX="-30" frameY="-20" frameWidth="50" frameHeight="40"/>
+  </TextureAtlas>)");
+  TextureAtlas atlas(Texture::fromBitmap(Bitmap(10, 10, kRed)), doc);
+  auto image = std::make_shared<Image>(atlas.getTexture("dot"));
+  image->setPosition(100, 100);
+  h.stage().addChild(image);
+  EXPECT_EQ(image->width(), 50);
+  EXPECT_EQ(image->height(), 40);
+  expectSamples(h.capture(), {{135, 125, kRed}, {125, 125, kNothing}, {135, 115, kNothing}});
+}
+
+TEST(RenderPlacement, FreedTextureDrawsNothingAndKeepsItsSize) {
+  testkit::EngineHarness h(768, 1024);
+  auto image = twoToneImage();
+  h.stage().addChild(image);
+  image->texture()->dispose();
+  image->texture()->dispose();
+  EXPECT_EQ(image->width(), 40);
+  EXPECT_EQ(h.capture().argbAt(5, 5), kNothing);
+}
+
+TEST(RenderPlacement, AlphaZeroAndInvisibleObjectsAreNotDrawn) {
+  testkit::EngineHarness h(768, 1024);
+  auto hidden = std::make_shared<Quad>(50, 50, 0xFFFFFF);
+  auto clear = std::make_shared<Quad>(50, 50, 0xFFFFFF);
+  hidden->setVisible(false);
+  clear->setAlpha(0);
+  clear->setX(100);
+  h.stage().addChild(hidden);
+  h.stage().addChild(clear);
+  h.engine().render();
+  EXPECT_EQ(h.engine().lastDrawCalls(), 0);
+}
