@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test, headless.
+# Then builds the tests again with the address and undefined-behaviour
+# sanitizers and runs them once more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTIVANA_SANITIZE=ON
+cmake --build build-sanitize -j"$jobs" --target engine_tests runtime_tests
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -L 'engine|runtime')
