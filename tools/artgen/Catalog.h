@@ -1,0 +1,66 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/drawing/Canvas.h"
+
+namespace artgen {
+
+// Draws one state of a button: the up picture, or the visibly pressed copy.
+using DrawButton = std::function<void(Canvas&, bool pressed)>;
+// Draws frame `index` of a clip of `count` frames.
+using DrawClipFrame = std::function<void(Canvas&, int index, int count)>;
+
+// A picture the game loads as a whole, at its path under the pack folder.
+struct PictureSpec {
+  std::string path;
+  int width;
+  int height;
+  Draw draw;
+};
+
+struct FrameSpec {
+  std::string name;
+  int width;
+  int height;
+  Draw draw;
+};
+
+// An atlas picture and its named frames, in the order they are described.
+struct AtlasSpec {
+  std::string path;
+  std::string description;
+  std::vector<FrameSpec> frames;
+
+  AtlasSpec& frame(const std::string& name, int width, int height, Draw draw);
+  // The up frame under `name` and its pressed copy under name + "b".
+  AtlasSpec& button(const std::string& name, int width, int height, DrawButton draw);
+  // Frames prefix0000, prefix0001, ...: zero-padded so that name order is
+  // frame order.
+  AtlasSpec& clip(const std::string& prefix, int count, int width, int height, DrawClipFrame draw);
+};
+
+// Everything the art generator makes: the pack's pictures and atlases, and the
+// pictures built into the program itself.
+class Catalog {
+ public:
+  void picture(const std::string& path, int width, int height, Draw draw);
+  AtlasSpec& atlas(const std::string& path);
+  void builtInPicture(const std::string& name, int width, int height, Draw draw);
+
+  const std::deque<PictureSpec>& pictures() const { return pictures_; }
+  const std::deque<AtlasSpec>& atlases() const { return atlases_; }
+  const std::deque<PictureSpec>& builtInPictures() const { return builtIn_; }
+
+ private:
+  std::deque<PictureSpec> pictures_;
+  std::deque<AtlasSpec> atlases_;
+  std::deque<PictureSpec> builtIn_;
+};
+
+// "0" + n for n below 10: the two-digit numbers of frame and file names.
+std::string twoDigits(int n);
+
+}  // namespace artgen
