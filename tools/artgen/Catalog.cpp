@@ -6,17 +6,17 @@
 
 namespace artgen {
 
-AtlasSpec& AtlasSpec::frame(const std::string& name, int width, int height, Draw draw) {
+AtlasEntry& AtlasEntry::frame(const std::string& name, int width, int height, Draw draw) {
   frames.push_back({name, width, height, std::move(draw)});
   return *this;
 }
 
-AtlasSpec& AtlasSpec::button(const std::string& name, int width, int height, DrawButton draw) {
+AtlasEntry& AtlasEntry::button(const std::string& name, int width, int height, DrawButton draw) {
   frame(name, width, height, [draw](Canvas& c) { draw(c, false); });
   return frame(name + "b", width, height, [draw](Canvas& c) { draw(c, true); });
 }
 
-AtlasSpec& AtlasSpec::clip(const std::string& prefix, int count, int width, int height,
+AtlasEntry& AtlasEntry::clip(const std::string& prefix, int count, int width, int height,
                            DrawClipFrame draw) {
   for (int i = 0; i < count; ++i) {
     char index[16];
@@ -30,7 +30,7 @@ void Catalog::picture(const std::string& path, int width, int height, Draw draw)
   pictures_.push_back({path, width, height, std::move(draw)});
 }
 
-AtlasSpec& Catalog::atlas(const std::string& path) {
+AtlasEntry& Catalog::atlas(const std::string& path) {
   atlases_.push_back({path, descriptionNameFor(path), {}});
   return atlases_.back();
 }

@@ -14,14 +14,14 @@ using DrawButton = std::function<void(Canvas&, bool pressed)>;
 using DrawClipFrame = std::function<void(Canvas&, int index, int count)>;
 
 // A picture the game loads as a whole, at its path under the pack folder.
-struct PictureSpec {
+struct PictureEntry {
   std::string path;
   int width;
   int height;
   Draw draw;
 };
 
-struct FrameSpec {
+struct FrameEntry {
   std::string name;
   int width;
   int height;
@@ -29,17 +29,17 @@ struct FrameSpec {
 };
 
 // An atlas picture and its named frames, in the order they are described.
-struct AtlasSpec {
+struct AtlasEntry {
   std::string path;
   std::string description;
-  std::vector<FrameSpec> frames;
+  std::vector<FrameEntry> frames;
 
-  AtlasSpec& frame(const std::string& name, int width, int height, Draw draw);
+  AtlasEntry& frame(const std::string& name, int width, int height, Draw draw);
   // The up frame under `name` and its pressed copy under name + "b".
-  AtlasSpec& button(const std::string& name, int width, int height, DrawButton draw);
+  AtlasEntry& button(const std::string& name, int width, int height, DrawButton draw);
   // Frames prefix0000, prefix0001, ...: zero-padded so that name order is
   // frame order.
-  AtlasSpec& clip(const std::string& prefix, int count, int width, int height, DrawClipFrame draw);
+  AtlasEntry& clip(const std::string& prefix, int count, int width, int height, DrawClipFrame draw);
 };
 
 // Everything the art generator makes: the pack's pictures and atlases, and the
@@ -47,17 +47,17 @@ struct AtlasSpec {
 class Catalog {
  public:
   void picture(const std::string& path, int width, int height, Draw draw);
-  AtlasSpec& atlas(const std::string& path);
+  AtlasEntry& atlas(const std::string& path);
   void builtInPicture(const std::string& name, int width, int height, Draw draw);
 
-  const std::deque<PictureSpec>& pictures() const { return pictures_; }
-  const std::deque<AtlasSpec>& atlases() const { return atlases_; }
-  const std::deque<PictureSpec>& builtInPictures() const { return builtIn_; }
+  const std::deque<PictureEntry>& pictures() const { return pictures_; }
+  const std::deque<AtlasEntry>& atlases() const { return atlases_; }
+  const std::deque<PictureEntry>& builtInPictures() const { return builtIn_; }
 
  private:
-  std::deque<PictureSpec> pictures_;
-  std::deque<AtlasSpec> atlases_;
-  std::deque<PictureSpec> builtIn_;
+  std::deque<PictureEntry> pictures_;
+  std::deque<AtlasEntry> atlases_;
+  std::deque<PictureEntry> builtIn_;
 };
 
 // "0" + n for n below 10: the two-digit numbers of frame and file names.

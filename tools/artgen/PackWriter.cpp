@@ -34,15 +34,15 @@ bool writeText(const fs::path& path, const std::string& text) {
   return false;
 }
 
-long atlasCost(const AtlasSpec& atlas) {
+long atlasCost(const AtlasEntry& atlas) {
   long cost = 0;
-  for (const FrameSpec& frame : atlas.frames) cost += static_cast<long>(frame.width) * frame.height;
+  for (const FrameEntry& frame : atlas.frames) cost += static_cast<long>(frame.width) * frame.height;
   return cost;
 }
 
-std::vector<atlas::NamedFrame> drawFrames(const AtlasSpec& spec) {
+std::vector<atlas::NamedFrame> drawFrames(const AtlasEntry& entry) {
   std::vector<atlas::NamedFrame> frames;
-  for (const FrameSpec& frame : spec.frames) {
+  for (const FrameEntry& frame : entry.frames) {
     frames.push_back({frame.name, render(frame.width, frame.height, frame.draw)});
   }
   return frames;
@@ -57,14 +57,14 @@ PackWriter::PackWriter(std::string packFolder, std::string dataFolder, std::stri
 
 std::vector<std::function<bool()>> PackWriter::jobsFor(const Catalog& catalog) const {
   std::vector<std::pair<long, std::function<bool()>>> costed;
-  for (const AtlasSpec& atlas : catalog.atlases()) {
+  for (const AtlasEntry& atlas : catalog.atlases()) {
     costed.push_back({atlasCost(atlas), [this, &atlas] { return writeAtlas(atlas); }});
   }
-  for (const PictureSpec& picture : catalog.pictures()) {
+  for (const PictureEntry& picture : catalog.pictures()) {
     costed.push_back({static_cast<long>(picture.width) * picture.height,
                       [this, &picture] { return writePicture(picture, pack_); }});
   }
-  for (const PictureSpec& picture : catalog.builtInPictures()) {
+  for (const PictureEntry& picture : catalog.builtInPictures()) {
     costed.push_back({0, [this, &picture] { return writePicture(picture, data_); }});
   }
   std::stable_sort(costed.begin(), costed.end(),
@@ -74,7 +74,7 @@ std::vector<std::function<bool()>> PackWriter::jobsFor(const Catalog& catalog) c
   return jobs;
 }
 
-bool PackWriter::writePicture(const PictureSpec& picture, const std::string& folder) const {
+bool PackWriter::writePicture(const PictureEntry& picture, const std::string& folder) const {
   const fs::path target = fs::path(folder) / picture.path;
   if (!replace_.empty() && folder == pack_) {
     const fs::path replacement = fs::path(replace_) / picture.path;
@@ -86,21 +86,21 @@ bool PackWriter::writePicture(const PictureSpec& picture, const std::string& fol
   return writePng(target, render(picture.width, picture.height, picture.draw));
 }
 
-bool PackWriter::writeAtlas(const AtlasSpec& spec) const {
+bool PackWriter::writeAtlas(const AtlasEntry& entry) const {
   std::vector<atlas::NamedFrame> frames;
-  const fs::path frameFolder = fs::path(replace_) / withoutPng(spec.path);
+  const fs::path frameFolder = fs::path(replace_) / withoutPng(entry.path);
   if (!replace_.empty() && fs::is_directory(frameFolder)) {
     if (auto loaded = atlas::loadFrameFolder(frameFolder.string())) frames = std::move(*loaded);
   }
-  if (frames.empty()) frames = drawFrames(spec);
+  if (frames.empty()) frames = drawFrames(entry);
   const auto packed = atlas::packAtlas(frames);
   if (!packed) {
-    engine::logLine("artgen: the frames of " + spec.path + " do not fit one atlas picture");
+    engine::logLine("artgen: the frames of " + entry.path + " do not fit one atlas picture");
     return false;
   }
-  const fs::path picture = fs::path(pack_) / spec.path;
+  const fs::path picture = fs::path(pack_) / entry.path;
   return writePng(picture, packed->sheet) &&
-         writeText(fs::path(data_) / "descriptions" / (spec.description + ".xml"),
+         writeText(fs::path(data_) / "descriptions" / (entry.description + ".xml"),
                    atlas::atlasDescriptionXml(*packed, picture.filename().string()));
 }
 

@@ -14,8 +14,8 @@ class PackWriter {
   std::vector<std::function<bool()>> jobsFor(const Catalog& catalog) const;
 
  private:
-  bool writePicture(const PictureSpec& picture, const std::string& folder) const;
-  bool writeAtlas(const AtlasSpec& atlas) const;
+  bool writePicture(const PictureEntry& picture, const std::string& folder) const;
+  bool writeAtlas(const AtlasEntry& atlas) const;
 
   std::string pack_;
   std::string data_;

@@ -10,14 +10,14 @@ void addAllHairArt(Catalog& catalog) {
                     sketch("style " + twoDigits(style), brown));
   }
   const auto numbered = sketchClip(brown);
-  AtlasSpec& head = catalog.atlas("assetAllHair/hair00color01A.png");
+  AtlasEntry& head = catalog.atlas("assetAllHair/hair00color01A.png");
   const int headW[] = {405, 417, 428, 444, 402};
   const int headH[] = {125, 101, 79, 60, 44};
   for (int n = 1; n <= 5; ++n) {
     head.clip("hairHead" + std::to_string(n) + "no", 4, headW[n - 1], headH[n - 1], numbered);
   }
   head.frame("hairHead", 552, 300, sketch("cap", brown));
-  AtlasSpec& sides = catalog.atlas("assetAllHair/hair00color01B.png");
+  AtlasEntry& sides = catalog.atlas("assetAllHair/hair00color01B.png");
   const int leftH[] = {152, 106, 94, 116, 117, 218};
   const int rightH[] = {118, 112, 122, 145, 144, 269};
   for (int n = 1; n <= 6; ++n) {

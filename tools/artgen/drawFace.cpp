@@ -16,14 +16,14 @@ void addFaceArt(Catalog& catalog) {
           .clip("EyeRAll", 33, eyeW, eyeH, numbered);
       catalog.picture(cha + "Mouth" + std::to_string(v) + ".png", 70, 50, sketch("m", skin));
     }
-    AtlasSpec& lash = catalog.atlas(cha + "Lash.png");
+    AtlasEntry& lash = catalog.atlas(cha + "Lash.png");
     for (const char* side : {"L", "R"}) {
       for (int level = 1; level <= 4; ++level) {
         lash.clip(std::string("Lash") + side + std::to_string(level), 33, 190, 120, numbered);
       }
     }
-    AtlasSpec& cheek = catalog.atlas(cha + "Cheek.png");
-    AtlasSpec& shadow = catalog.atlas(cha + "ES.png");
+    AtlasEntry& cheek = catalog.atlas(cha + "Cheek.png");
+    AtlasEntry& shadow = catalog.atlas(cha + "ES.png");
     for (const char* side : {"L", "R"}) {
       for (int v = 0; v <= 10; ++v) {
         cheek.frame(std::string("Cheek") + side + "All" + twoDigits(v), 150, 120, sketch(twoDigits(v), skin));

@@ -11,7 +11,7 @@ void addHairArt(Catalog& catalog) {
   };
   catalog.picture("assetHair/hairBG.png", 768, 1366, sketch("hairBG", violet));
 
-  AtlasSpec& page = catalog.atlas("assetHair/hairAsset.png");
+  AtlasEntry& page = catalog.atlas("assetHair/hairAsset.png");
   page.frame("tivanaCute", 193, 420, sketch("Tivana", violet));
   page.frame("zuliCute", 193, 420, sketch("Zuli", violet));
   page.frame("hairFront", 768, 490, sketch("hairFront", violet));
@@ -29,7 +29,7 @@ void addHairArt(Catalog& catalog) {
   }
 
   for (bool longHair : {true, false}) {
-    AtlasSpec& wet = catalog.atlas(longHair ? "assetHair/hairWetAndDry2.png" : "assetHair/hairWetAndDryS2.png");
+    AtlasEntry& wet = catalog.atlas(longHair ? "assetHair/hairWetAndDry2.png" : "assetHair/hairWetAndDryS2.png");
     wet.clip("hairWetA", 12, 256, longHair ? 378 : 237, numbered);
     wet.clip("hairWetB", 12, 316, longHair ? 378 : 237, numbered);
     wet.clip("weeHairU", 4, 208, 128, numbered);
@@ -37,9 +37,9 @@ void addHairArt(Catalog& catalog) {
     wet.clip("weeHairL", 3, 125, longHair ? 285 : 157, numbered);
   }
 
-  AtlasSpec& wash = catalog.atlas("assetHair/hairToolAni1.png");
-  AtlasSpec& cut = catalog.atlas("assetHair/hairToolAni2.png");
-  for (AtlasSpec* tools : {&wash, &cut}) {
+  AtlasEntry& wash = catalog.atlas("assetHair/hairToolAni1.png");
+  AtlasEntry& cut = catalog.atlas("assetHair/hairToolAni2.png");
+  for (AtlasEntry* tools : {&wash, &cut}) {
     tools->frame("barBG", 640, 55, sketch("", violet));
     tools->frame("barTween", 620, 48, sketch("", violet));
     tools->frame("barFrame", 656, 84, sketch("", violet));
@@ -58,19 +58,19 @@ void addHairArt(Catalog& catalog) {
   cut.clip("pinkHairAni", 12, 360, 960, numbered);
   cut.clip("pinkBackHairAni", 12, 360, 960, numbered);
 
-  AtlasSpec& book = catalog.atlas("assetHair/hairFashion.png");
+  AtlasEntry& book = catalog.atlas("assetHair/hairFashion.png");
   book.frame("guideFashion", 140, 340, sketch("guide", violet));
   book.frame("btnHair1", 210, 320, sketch("1", violet));
   book.frame("btnHair2", 210, 320, sketch("2", violet));
   book.clip("fashion", 24, 209, 280, numbered);
   book.clip("number", 6, 46, 34, numbered);
 
-  AtlasSpec& bigHead = catalog.atlas("assetHair/bigHair1.png");
+  AtlasEntry& bigHead = catalog.atlas("assetHair/bigHair1.png");
   const int headW[] = {404, 417, 428, 444, 402};
   const int headH[] = {123, 101, 79, 60, 44};
   for (int n = 1; n <= 5; ++n) bigHead.clip("hairHead" + std::to_string(n) + "no", 4, headW[n - 1], headH[n - 1], numbered);
   bigHead.frame("hairHead", 552, 300, sketch("cap", violet));
-  AtlasSpec& bigSides = catalog.atlas("assetHair/bigHair2.png");
+  AtlasEntry& bigSides = catalog.atlas("assetHair/bigHair2.png");
   const int leftH[] = {152, 106, 94, 116, 235, 218};
   const int rightH[] = {116, 112, 122, 145, 144, 274};
   for (int n = 1; n <= 6; ++n) bigSides.clip("hairLeft" + std::to_string(n) + "no", 6, n == 6 ? 200 : 320, leftH[n - 1], numbered);
@@ -79,7 +79,7 @@ void addHairArt(Catalog& catalog) {
 
 void addGuideArt(Catalog& catalog) {
   const Colour orange = Colour::hex(0xFFA726);
-  AtlasSpec& arrows = catalog.atlas("guide/allarrow.png");
+  AtlasEntry& arrows = catalog.atlas("guide/allarrow.png");
   arrows.frame("arrow", 60, 160, sketch("v", orange));
   arrows.frame("curve", 200, 220, sketch("curve", orange));
   arrows.frame("rotate", 110, 110, sketch("rot", orange));
@@ -89,13 +89,13 @@ void addGuideArt(Catalog& catalog) {
 
 void addColorArt(Catalog& catalog) {
   const Colour green = Colour::hex(0x66BB6A);
-  AtlasSpec& tools = catalog.atlas("assetColor/colorTool.png");
+  AtlasEntry& tools = catalog.atlas("assetColor/colorTool.png");
   for (int n = 1; n <= 7; ++n) {
     tools.button("colorBtn" + std::to_string(n), 78, 110, [green, n](Canvas& c, bool) { sketch(std::to_string(n), green)(c); });
   }
   const auto numbered = sketchClip(green);
   for (int n = 1; n <= 7; ++n) tools.clip("diy" + std::to_string(n) + "Ani", 24, 200, 300, numbered);
-  AtlasSpec& page = catalog.atlas("assetColor/colorAsset.png");
+  AtlasEntry& page = catalog.atlas("assetColor/colorAsset.png");
   page.frame("tivanaCute", 193, 420, sketch("Tivana", green));
   page.frame("zuliCute", 193, 420, sketch("Zuli", green));
   page.frame("hairFront", 768, 490, sketch("hairFront", green));

@@ -10,11 +10,11 @@ void addMainArt(Catalog& catalog) {
   }
   catalog.picture("assetMain/newlogo.png", 512, 300, sketch("logo", pink));
 
-  AtlasSpec& title = catalog.atlas("assetMain/titleAsset.png");
+  AtlasEntry& title = catalog.atlas("assetMain/titleAsset.png");
   for (int i = 0; i < 9; ++i) title.frame("mbAll0" + std::to_string(i), 133, 130, sketch(std::to_string(i), pink));
   title.frame("label", 352, 100, sketch("label", pink));
 
-  AtlasSpec& camera = catalog.atlas("assetMain/cameraAsset.png");
+  AtlasEntry& camera = catalog.atlas("assetMain/cameraAsset.png");
   camera.frame("cameraPop", 512, 250, sketch("cameraPop", pink));
   camera.frame("saveshare", 179, 50, sketch("saveshare", pink));
   camera.button("shareface", 257, 58, [pink](Canvas& c, bool) { sketch("share", pink)(c); });
@@ -30,7 +30,7 @@ void addMainArt(Catalog& catalog) {
   catalog.atlas("assetMain/starEffect3.png").clip("bigEffectC", 8, 322, 100, effect);
   catalog.atlas("assetMain/smokeEffect.png").clip("smoke", 15, 120, 150, effect);
 
-  AtlasSpec& character = catalog.atlas("assetMain/characterAsset.png");
+  AtlasEntry& character = catalog.atlas("assetMain/characterAsset.png");
   character.frame("characterbg", 768, 1366, sketch("characterbg", pink));
   character.frame("hand", 330, 330, sketch("hand", pink));
   character.frame("ear1", 40, 70, sketch("e1", pink));
@@ -47,7 +47,7 @@ void addMainArt(Catalog& catalog) {
   character.frame("kesto", 120, 110, sketch("k", pink));
   character.frame("tapsel", 444, 76, sketch("tapsel", pink));
 
-  AtlasSpec& option = catalog.atlas("assetMain/optionAsset.png");
+  AtlasEntry& option = catalog.atlas("assetMain/optionAsset.png");
   option.frame("bg", 768, 1366, sketch("bg", pink));
   option.frame("updown", 768, 120, sketch("updown", pink));
   option.frame("selectlanguage", 198, 110, sketch("language", pink));
@@ -56,14 +56,14 @@ void addMainArt(Catalog& catalog) {
   option.frame("reset", 351, 80, sketch("reset", pink));
   option.frame("back", 100, 80, sketch("back", pink));
 
-  AtlasSpec& credits = catalog.atlas("assetMain/credits.png");
+  AtlasEntry& credits = catalog.atlas("assetMain/credits.png");
   credits.frame("back", 100, 80, sketch("back", pink));
   credits.frame("credits", 308, 90, sketch("credits", pink));
   credits.frame("rates", 308, 90, sketch("rates", pink));
   credits.frame("prop", 768, 120, sketch("prop", pink));
   credits.frame("newbut", 380, 42, sketch("newbut", pink));
 
-  AtlasSpec& slide = catalog.atlas("assetMain/OptionSlide.png");
+  AtlasEntry& slide = catalog.atlas("assetMain/OptionSlide.png");
   slide.frame("bgbar", 480, 30, sketch("", pink));
   slide.frame("drag", 60, 60, sketch("", pink));
   slide.frame("slide", 465, 24, sketch("", pink));

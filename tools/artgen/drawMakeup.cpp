@@ -6,7 +6,7 @@ namespace artgen {
 void addMakeupArt(Catalog& catalog) {
   const Colour rose = Colour::hex(0xEC407A);
   catalog.picture("assetMakeup/makeupBG.png", 768, 1366, sketch("makeupBG", rose));
-  AtlasSpec& page = catalog.atlas("assetMakeup/makeupAsset.png");
+  AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
   page.frame("tivanaCute", 350, 440, sketch("Tivana", rose));
   page.frame("zuliCute", 350, 440, sketch("Zuli", rose));
   page.frame("makeupShirt1", 748, 560, sketch("shirt1", rose));
@@ -17,7 +17,7 @@ void addMakeupArt(Catalog& catalog) {
   for (int n = 1; n <= 14; ++n) page.frame("makeupTool" + std::to_string(n), 116, 112, sketch(std::to_string(n), rose));
   page.frame("selectit", 70, 70, sketch("", rose));
 
-  AtlasSpec& at = catalog.atlas("assetMakeup/atTool.png");
+  AtlasEntry& at = catalog.atlas("assetMakeup/atTool.png");
   at.frame("atLash1", 150, 150, sketch("lash", rose));
   at.frame("atLash2", 150, 150, sketch("lash", rose));
   at.frame("atES1", 120, 120, sketch("es", rose));
@@ -40,7 +40,7 @@ void addMakeupArt(Catalog& catalog) {
                              Strip{"assetMakeup/tivanaToolES.png", "tivanaESTool", 110, 90},
                              Strip{"assetMakeup/tivanaToolCheek.png", "tivanaCheekTool", 158, 180},
                              Strip{"assetMakeup/tivanaToolLip.png", "tivanaLipTool", 109, 160}}) {
-    AtlasSpec& atlas = catalog.atlas(strip.path);
+    AtlasEntry& atlas = catalog.atlas(strip.path);
     for (int n = 0; n < 20; ++n) atlas.frame(strip.stem + twoDigits(n), strip.width, strip.height, sketch(twoDigits(n), rose));
   }
 }

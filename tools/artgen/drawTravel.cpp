@@ -5,7 +5,7 @@ namespace artgen {
 
 void addTravelArt(Catalog& catalog) {
   const Colour teal = Colour::hex(0x26A69A);
-  AtlasSpec& bar = catalog.atlas("assetTravel/travelAsset.png");
+  AtlasEntry& bar = catalog.atlas("assetTravel/travelAsset.png");
   bar.frame("bottomBar", 768, 279, sketch("bottomBar", teal));
   bar.frame("arrow0", 56, 80, sketch("<", teal));
   bar.frame("arrow1", 56, 80, sketch(">", teal));
@@ -13,7 +13,7 @@ void addTravelArt(Catalog& catalog) {
 
   for (int k = 1; k <= 2; ++k) {
     const std::string cha = "cha" + std::to_string(k);
-    AtlasSpec& figure = catalog.atlas("assetTravel/" + cha + "Travel.png");
+    AtlasEntry& figure = catalog.atlas("assetTravel/" + cha + "Travel.png");
     figure.frame("body", 720, 1000, sketch("body", teal));
     figure.frame("hand", k == 1 ? 440 : 300, k == 1 ? 360 : 300, sketch("hand", teal));
     figure.frame("hand2", k == 1 ? 440 : 320, k == 1 ? 360 : 300, sketch("hand2", teal));

@@ -3,7 +3,7 @@
 namespace soundgen {
 namespace {
 
-SoundSpec effect(const std::string& name, double seconds, uint32_t seed,
+SoundEntry effect(const std::string& name, double seconds, uint32_t seed,
                  std::function<void(Track&)> draw) {
   return {name, [seconds, seed, draw] {
             Track track(seconds, seed);
@@ -21,7 +21,7 @@ void drips(Track& t, double from, int count, double spacing) {
 
 }  // namespace
 
-std::vector<SoundSpec> effectSounds() {
+std::vector<SoundEntry> effectSounds() {
   const double lead = kLateStartLeadIn;
   return {
       effect("press", 0.15, 1, [](Track& t) { t.glide(0, 0.1, 900, 380, 0.8, Wave::Sine, {0.002, 0.04, 0.03}); }),

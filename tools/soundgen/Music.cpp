@@ -98,13 +98,13 @@ class Composer {
   uint32_t random_;
 };
 
-SoundSpec music(const std::string& name, Song song) {
+SoundEntry music(const std::string& name, Song song) {
   return {name, [song] { return std::optional<Track>(Composer(song, kMusicLeadIn).compose()); }};
 }
 
 }  // namespace
 
-std::vector<SoundSpec> musicSounds() {
+std::vector<SoundEntry> musicSounds() {
   // C major, I-V-vi-IV: bright salon pop at 120 beats a minute, 32 s.
   const Song salon{120, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, 4, Wave::Sine, 7};
   // F major, relaxed holiday tune at 100 beats a minute, 38.4 s.

@@ -15,13 +15,13 @@ constexpr double kMusicLeadIn = 0.150;
 // 180 ms into the file.
 constexpr double kLateStartLeadIn = 0.180;
 
-struct SoundSpec {
+struct SoundEntry {
   std::string name;  // file name without ".mp3"
   std::function<std::optional<Track>()> make;
 };
 
-std::vector<SoundSpec> musicSounds();
-std::vector<SoundSpec> voiceSounds();
-std::vector<SoundSpec> effectSounds();
+std::vector<SoundEntry> musicSounds();
+std::vector<SoundEntry> voiceSounds();
+std::vector<SoundEntry> effectSounds();
 
 }  // namespace soundgen

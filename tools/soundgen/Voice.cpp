@@ -47,7 +47,7 @@ std::vector<float> resample(const std::vector<float>& samples, int fromRate) {
   return out;
 }
 
-SoundSpec voice(const std::string& name, const std::string& word, int pitch) {
+SoundEntry voice(const std::string& name, const std::string& word, int pitch) {
   return {name, [word, pitch]() -> std::optional<Track> {
             const auto spoken = speak(word, pitch);
             if (!spoken) return std::nullopt;
@@ -60,7 +60,7 @@ SoundSpec voice(const std::string& name, const std::string& word, int pitch) {
 
 }  // namespace
 
-std::vector<SoundSpec> voiceSounds() { return {voice("tivana", "Tivana!", 75), voice("zuli", "Zoolee!", 85)}; }
+std::vector<SoundEntry> voiceSounds() { return {voice("tivana", "Tivana!", 75), voice("zuli", "Zoolee!", 85)}; }
 
 std::optional<std::vector<float>> speak(const std::string& word, int pitch) {
   const std::string command = "espeak-ng -v en-us+f3 -s 140 -p " + std::to_string(pitch) +

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeSound(const soundgen::SoundSpec& sound, const fs::path& folder) {
+bool writeSound(const soundgen::SoundEntry& sound, const fs::path& folder) {
   const auto track = sound.make();
   if (!track) {
     engine::logLine("soundgen: cannot make " + sound.name);
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::path(argv[2]) / "asset" / "sound";
   fs::create_directories(folder);
   fs::create_directories(argv[4]);
-  std::vector<soundgen::SoundSpec> sounds = soundgen::musicSounds();
+  std::vector<soundgen::SoundEntry> sounds = soundgen::musicSounds();
   for (auto list : {soundgen::voiceSounds(), soundgen::effectSounds()}) {
     sounds.insert(sounds.end(), list.begin(), list.end());
   }
