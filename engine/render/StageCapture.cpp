@@ -6,7 +6,7 @@
 namespace engine {
 
 Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
-                    const std::vector<DisplayObject*>& leaveOut) {
+                    const std::vector<DisplayObject*>& leaveOut, DisplayObject* subject) {
   Painter* painter = engine.painter();
   if (!painter) return Bitmap(pixelWidth, pixelHeight);
   std::vector<std::pair<DisplayObject*, bool>> hidden;
@@ -18,7 +18,13 @@ Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect&
   FrameBuffer buffer(pixelWidth, pixelHeight);
   Stage& stage = engine.stage();
   painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), 0x00000000);
-  stage.render(*painter, painter->stageState());
+  if (subject) {
+    RenderState state = painter->stageState();
+    state.toTarget = subject->transformationMatrixTo(nullptr).then(state.toTarget);
+    subject->render(*painter, state);
+  } else {
+    stage.render(*painter, painter->stageState());
+  }
   painter->finish();
   for (auto& [object, wasVisible] : hidden) object->setVisible(wasVisible);
   return buffer.readPixels();

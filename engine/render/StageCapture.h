@@ -9,11 +9,12 @@ namespace engine {
 class Engine;
 class DisplayObject;
 
-// Draws the stage into a picture of `pixelWidth` x `pixelHeight` (the
-// stage's logical area fitted into `viewport`), transparent where nothing is
-// drawn, leaving out the given objects; they are shown again afterwards.
-// Without a GPU the picture is transparent.
+// Draws the stage (or only `subject`, where it stands on the stage) into a
+// picture of `pixelWidth` x `pixelHeight` (the stage's logical area fitted
+// into `viewport`), transparent where nothing is drawn, leaving out the given
+// objects; they are shown again afterwards. Without a GPU the picture is
+// transparent.
 Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
-                    const std::vector<DisplayObject*>& leaveOut = {});
+                    const std::vector<DisplayObject*>& leaveOut = {}, DisplayObject* subject = nullptr);
 
 }  // namespace engine
