@@ -1,0 +1,104 @@
+#include "engine/runtime/StoredRecord.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/AtomicFile.h"
+#include "engine/runtime/ConfigurableFolder.h"
+#include "engine/runtime/Folders.h"
+
+namespace engine {
+namespace {
+
+ConfigurableFolder& dataFolderSetting() {
+  static ConfigurableFolder folder("TIVANA_DATA_DIR",
+                                   [] { return userDataFolder() + "/tivana-rudod"; });
+  return folder;
+}
+
+// Record names may hold "/" ("salon/guide"); every character but letters,
+// digits, "-" and "_" is written as %XX, so a name is always one plain file
+// name inside its location's folder.
+std::string fileNameFor(const std::string& recordName) {
+  std::string fileName;
+  for (const unsigned char c : recordName) {
+    if (std::isalnum(c) || c == '-' || c == '_') {
+      fileName += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      fileName += escaped;
+    }
+  }
+  return fileName + ".json";
+}
+
+std::string locationFolder(RecordLocation location) {
+  return StoredRecord::dataFolder() + (location == RecordLocation::Root ? "/root" : "/default");
+}
+
+// Moves a damaged file to the first free "<path>.bad-N". link() never
+// replaces an existing file, so an earlier damaged file is never lost.
+bool keepAside(const std::string& path, std::string& asidePath) {
+  for (int n = 1; n < 10000; ++n) {
+    asidePath = path + ".bad-" + std::to_string(n);
+    if (::link(path.c_str(), asidePath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string StoredRecord::dataFolder() { return dataFolderSetting().path(); }
+
+void StoredRecord::setDataFolder(std::string folder) { dataFolderSetting().set(std::move(folder)); }
+
+StoredRecord::StoredRecord(std::string name, RecordLocation location)
+    : name_(std::move(name)), filePath_(locationFolder(location) + "/" + fileNameFor(name_)) {
+  read();
+}
+
+void StoredRecord::read() {
+  std::error_code error;
+  if (!std::filesystem::exists(filePath_, error)) return;
+  std::ifstream in(filePath_, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (in && !in.bad() && parsed.is_object()) {
+    data_ = std::move(parsed);
+    return;
+  }
+  std::string asidePath;
+  if (keepAside(filePath_, asidePath)) {
+    logLine("stored record \"" + name_ + "\" was damaged; kept it as " + asidePath +
+            " and started empty");
+  } else {
+    mustNotWrite_ = true;
+    logLine("stored record \"" + name_ + "\" was damaged and could not be moved aside (" +
+            std::strerror(errno) + "); started empty and will not save over it");
+  }
+}
+
+bool StoredRecord::flush() {
+  if (mustNotWrite_) {
+    logLine("stored record \"" + name_ + "\" not saved: its damaged file is still in the way");
+    return false;
+  }
+  const std::string folder = std::filesystem::path(filePath_).parent_path().string();
+  if (!makeFolders(folder)) {
+    logLine("stored record \"" + name_ + "\" not saved: cannot create " + folder);
+    return false;
+  }
+  return writeFileAtomically(filePath_, data_.dump(1));
+}
+
+}  // namespace engine
