@@ -5,20 +5,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/Gpu.h"
+
 namespace engine {
 
 FrameBuffer::FrameBuffer(int pixelWidth, int pixelHeight, double scale)
     : width_(pixelWidth > 0 ? pixelWidth : 1), height_(pixelHeight > 0 ? pixelHeight : 1) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const GLuint id = gpu::createTexture(width_, height_, nullptr);
   texture_ = Texture::fromStorage(std::make_shared<TextureStorage>(width_, height_, scale, id));
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

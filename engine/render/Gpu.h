@@ -7,4 +7,8 @@ namespace engine::gpu {
 bool available();
 void setAvailable(bool available);
 
+// Makes a GL texture of RGBA pixels (premultiplied; null leaves it
+// uninitialised), smoothly filtered, clamped at the edges, without mipmaps.
+unsigned createTexture(int width, int height, const unsigned char* pixels);
+
 }  // namespace engine::gpu

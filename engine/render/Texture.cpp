@@ -20,18 +20,6 @@ std::vector<uint8_t> premultiplied(const Bitmap& bitmap) {
   return out;
 }
 
-unsigned upload(int width, int height, const uint8_t* pixels) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  return id;
-}
 }  // namespace
 
 TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId)
@@ -69,7 +57,7 @@ std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> st
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
   unsigned id = 0;
   if (gpu::available() && !bitmap.empty()) {
-    id = upload(bitmap.width(), bitmap.height(), premultiplied(bitmap).data());
+    id = gpu::createTexture(bitmap.width(), bitmap.height(), premultiplied(bitmap).data());
   }
   return fromStorage(std::make_shared<TextureStorage>(bitmap.width(), bitmap.height(), scale, id));
 }

@@ -35,19 +35,10 @@ size_t EngineClock::size() const {
 }
 
 EngineClock::Handle EngineClock::delayedCall(double seconds, std::function<void()> action) {
-  const Handle handle = nextHandle_++;
-  const int64_t at = now_ + std::max<int64_t>(0, std::llround(seconds * kTicksPerSecond));
-  calls_.emplace(std::make_pair(at, handle), std::move(action));
-  callTimes_.emplace(handle, at);
-  return handle;
+  return calls_.add(now_ + std::max<int64_t>(0, std::llround(seconds * kTicksPerSecond)), std::move(action));
 }
 
-void EngineClock::cancel(Handle handle) {
-  auto found = callTimes_.find(handle);
-  if (found == callTimes_.end()) return;
-  calls_.erase({found->second, handle});
-  callTimes_.erase(found);
-}
+void EngineClock::cancel(Handle handle) { calls_.cancel(handle); }
 
 void EngineClock::advanceTicks(int64_t ticks) {
   now_ += ticks;
@@ -63,13 +54,7 @@ void EngineClock::advanceTicks(int64_t ticks) {
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const Entry& e) { return !e.raw; }),
                  objects_.end());
-  while (!calls_.empty() && calls_.begin()->first.first <= now_) {
-    auto first = calls_.begin();
-    auto action = std::move(first->second);
-    callTimes_.erase(first->first.second);
-    calls_.erase(first);
-    action();
-  }
+  while (auto due = calls_.popDue(now_)) due->action();
 }
 
 void EngineClock::clear() {
@@ -78,7 +63,6 @@ void EngineClock::clear() {
   }
   objects_.clear();
   calls_.clear();
-  callTimes_.clear();
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
+
+#include "engine/time/TimedQueue.h"
 
 namespace engine {
 
@@ -54,9 +55,7 @@ class EngineClock {
     Animatable* raw;
   };
   std::vector<Entry> objects_;
-  std::map<std::pair<int64_t, Handle>, std::function<void()>> calls_;
-  std::map<Handle, int64_t> callTimes_;
-  Handle nextHandle_ = 1;
+  TimedQueue calls_;
   int64_t now_ = 0;
 };
 

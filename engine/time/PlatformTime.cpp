@@ -9,19 +9,10 @@ PlatformTime::Tick PlatformTime::fromMs(double ms) {
 }
 
 PlatformTime::Handle PlatformTime::schedule(Tick delay, std::function<void()> action) {
-  const Handle handle = nextHandle_++;
-  const Tick at = now_ + (delay > 0 ? delay : 0);
-  due_.emplace(std::make_pair(at, handle), std::move(action));
-  dueOf_.emplace(handle, at);
-  return handle;
+  return due_.add(now_ + (delay > 0 ? delay : 0), std::move(action));
 }
 
-void PlatformTime::cancel(Handle handle) {
-  auto found = dueOf_.find(handle);
-  if (found == dueOf_.end()) return;
-  due_.erase({found->second, handle});
-  dueOf_.erase(found);
-}
+void PlatformTime::cancel(Handle handle) { due_.cancel(handle); }
 
 void PlatformTime::post(std::function<void()> action) {
   std::lock_guard<std::mutex> lock(postedMutex_);
@@ -40,13 +31,9 @@ void PlatformTime::runPosted() {
 void PlatformTime::advance(Tick delta) {
   const Tick end = now_ + (delta > 0 ? delta : 0);
   runPosted();
-  while (!due_.empty() && due_.begin()->first.first <= end) {
-    auto first = due_.begin();
-    now_ = first->first.first;
-    auto action = std::move(first->second);
-    dueOf_.erase(first->first.second);
-    due_.erase(first);
-    action();
+  while (auto due = due_.popDue(end)) {
+    now_ = due->at;
+    due->action();
     runPosted();
   }
   now_ = end;

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <vector>
+
+#include "engine/time/TimedQueue.h"
 
 namespace engine {
 
@@ -46,10 +47,7 @@ class PlatformTime {
   void runPosted();
 
   Tick now_ = 0;
-  Handle nextHandle_ = 1;
-  // Ordered by (due tick, handle) so equal due times run in scheduling order.
-  std::map<std::pair<Tick, Handle>, std::function<void()>> due_;
-  std::map<Handle, Tick> dueOf_;
+  TimedQueue due_;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 };
