@@ -23,6 +23,7 @@ class EngineHarness {
   enum class Drawing { Gl, None };
   explicit EngineHarness(double stageWidth = 768, double stageHeight = 1024, Drawing drawing = Drawing::Gl);
   ~EngineHarness();
+  EngineHarness(EngineHarness&&) = default;
 
   engine::Engine& engine() { return *engine_; }
   engine::Stage& stage() { return engine_->stage(); }
