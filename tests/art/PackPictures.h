@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/bitmap/Bitmap.h"
+#include "engine/render/TextureAtlas.h"
+#include "tests/art/RequiredArt.h"
+
+namespace arttest {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size stored in a PNG file's header, without decoding it; nothing for a
+// file that is missing or not a PNG.
+std::optional<PixelSize> pngSize(const std::string& path);
+
+// The atlas the game would build from a description and its picture, with a
+// picture that holds only its size (no GPU needed).
+std::shared_ptr<engine::TextureAtlas> sizeOnlyAtlas(const DescriptionNeed& need);
+
+// One untrimmed frame of a decoded atlas picture, cut out as the game shows it.
+engine::Bitmap frameBitmap(const engine::Bitmap& atlasPicture, const engine::Texture& frame);
+
+}  // namespace arttest
