@@ -17,8 +17,8 @@ WebAddressOpener& opener() {
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lowerCase, char given) {
+           return std::tolower(static_cast<unsigned char>(given)) == lowerCase;
          });
 }
 

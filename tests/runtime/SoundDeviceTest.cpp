@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio/MixerSoundBackend.h"
+#include "engine/audio/SilentSoundBackend.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundOutput.h"
+#include "engine/runtime/AssetPath.h"
+#include "engine/runtime/BackgroundWorker.h"
+#include "engine/time/PlatformTime.h"
+#include "tests/runtime/RuntimeTestSupport.h"
+
+namespace {
+
+using engine::platformTime;
+using engine::Sound;
+
+// The fixture folder holds "asset/sound/chime.mp3", a two-second tone.
+class SoundDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::setAssetRoot(TEST_SOURCE_DIR "/runtime/fixtures/sound"); }
+  void TearDown() override { engine::setAssetRoot(""); }
+
+  static void finishLoads() {
+    engine::waitForBackgroundWork();
+    platformTime().advance(0);
+  }
+};
+
+TEST_F(SoundDeviceTest, MixerDecodesMp3AndPlaysSeveralAtOnceFromOffsets) {
+  runtime_test::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  auto device = engine::MixerSoundBackend::open();
+  ASSERT_NE(device, nullptr);
+  auto chime = Sound::load(device, "asset/sound//chime.mp3");
+  finishLoads();
+  ASSERT_TRUE(chime->isLoaded());
+
+  int ends = 0;
+  auto first = chime->play(0, 1);
+  auto second = chime->play(180, 0.4);
+  first->onComplete([&] { ++ends; });
+  second->onComplete([&] { ++ends; });
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_TRUE(second->isPlaying());
+  second->setVolume(0.8);
+  first->stop();
+  second->stop();
+  platformTime().advance(0);
+  EXPECT_EQ(ends, 0);  // the mixer's halt reports are not ends
+
+  // Starting past the end plays nothing and ends at once.
+  auto beyond = chime->play(60000, 1);
+  beyond->onComplete([&] { ++ends; });
+  platformTime().advance(0);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SoundDeviceTest, MixerMissingFileLogsOnceAndEnds) {
+  runtime_test::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  auto device = engine::MixerSoundBackend::open();
+  ASSERT_NE(device, nullptr);
+  runtime_test::LogCapture log;
+  int ends = 0;
+  auto channel = Sound::load(device, "asset/sound//nothing.mp3")->play(0, 1);
+  channel->onComplete([&] { ++ends; });
+  finishLoads();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(log.count("asset/sound//nothing.mp3"), 1);
+}
+
+TEST_F(SoundDeviceTest, WithNoAudioDeviceTheGameRunsSilentAndSoundsStillEnd) {
+  runtime_test::ScopedEnvironment noDevice("SDL_AUDIODRIVER", "none");
+  runtime_test::LogCapture log;
+  auto backend = engine::openSoundBackend();
+  EXPECT_NE(std::dynamic_pointer_cast<engine::SilentSoundBackend>(backend), nullptr);
+  EXPECT_GE(log.count("no audio device"), 1);
+
+  int ends = 0;
+  auto present = Sound::load(backend, "asset/sound//chime.mp3")->play(0, 1);
+  auto missing = Sound::load(backend, "asset/sound//nothing.mp3")->play(0, 1);
+  present->onComplete([&] { ++ends; });
+  missing->onComplete([&] { ++ends; });
+  platformTime().advance(0);
+  platformTime().advance(0);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(log.count("asset/sound//nothing.mp3"), 1);
+  EXPECT_EQ(log.count("asset/sound//chime.mp3"), 0);
+}
+
+}  // namespace
