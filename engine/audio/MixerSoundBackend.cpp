@@ -50,11 +50,11 @@ int mixerVolume(double volume) {
 std::shared_ptr<MixerSoundBackend> MixerSoundBackend::open() {
   if (auto existing = openBackend().lock()) return existing;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logLine(std::string("sound: no audio device (") + SDL_GetError() + ")");
+    logLine(std::string("sound: no audio device (") + SDL_GetError() + "); sounds are silent");
     return nullptr;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logLine(std::string("sound: cannot open the audio device (") + Mix_GetError() + ")");
+    logLine(std::string("sound: no audio device (") + Mix_GetError() + "); sounds are silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

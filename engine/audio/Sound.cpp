@@ -12,18 +12,21 @@ SoundChannel::SoundChannel(std::shared_ptr<Sound> sound, double startMs, double 
 
 void SoundChannel::setVolume(double volume) {
   volume_ = std::clamp(volume, 0.0, 1.0);
-  if (state_ == State::Playing) sound_->backend_->setVolume(voice_, volume_);
+  auto backend = sound_->backend_.lock();
+  if (state_ == State::Playing && backend) backend->setVolume(voice_, volume_);
 }
 
 void SoundChannel::stop() {
-  if (state_ == State::Playing) sound_->backend_->stop(voice_);
+  auto backend = sound_->backend_.lock();
+  if (state_ == State::Playing && backend) backend->stop(voice_);
   if (state_ == State::Playing || state_ == State::Waiting) state_ = State::Stopped;
 }
 
 void SoundChannel::begin(SoundBackend::ClipId clip) {
-  if (state_ != State::Waiting) return;
+  auto backend = sound_->backend_.lock();
+  if (state_ != State::Waiting || !backend) return;
   state_ = State::Playing;
-  voice_ = sound_->backend_->start(clip, startMs_, volume_, [self = shared_from_this()] { self->end(); });
+  voice_ = backend->start(clip, startMs_, volume_, [self = shared_from_this()] { self->end(); });
 }
 
 void SoundChannel::end() {
@@ -35,17 +38,18 @@ void SoundChannel::end() {
 std::shared_ptr<Sound> Sound::load(const std::string& path) { return load(soundBackend(), path); }
 
 std::shared_ptr<Sound> Sound::load(std::shared_ptr<SoundBackend> backend, const std::string& path) {
-  auto sound = std::make_shared<Sound>(std::move(backend), path);
+  auto sound = std::make_shared<Sound>(backend, path);
   // The load keeps the sound alive until it has finished.
-  sound->backend_->load(path, [sound](SoundBackend::ClipId clip) { sound->loaded(clip); });
+  backend->load(path, [sound](SoundBackend::ClipId clip) { sound->loaded(clip); });
   return sound;
 }
 
-Sound::Sound(std::shared_ptr<SoundBackend> backend, std::string path)
-    : backend_(std::move(backend)), path_(std::move(path)) {}
+Sound::Sound(const std::shared_ptr<SoundBackend>& backend, std::string path)
+    : backend_(backend), path_(std::move(path)) {}
 
 Sound::~Sound() {
-  if (clip_ != 0) backend_->release(clip_);
+  auto backend = backend_.lock();
+  if (clip_ != 0 && backend) backend->release(clip_);
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, double volume) {

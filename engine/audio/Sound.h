@@ -43,7 +43,10 @@ class SoundChannel : public std::enable_shared_from_this<SoundChannel> {
 };
 
 // A sound file, loaded asynchronously as soon as it is made. Any number of
-// channels may play it at once.
+// channels may play it at once. A playing channel keeps itself and its sound
+// alive until its end, so a one-shot needs no owner. The backend is not kept
+// alive by its sounds: once it is gone (at shutdown, or a test's end) they
+// play nothing more.
 class Sound : public std::enable_shared_from_this<Sound> {
  public:
   // `path` is relative to the asset root and may hold "//". Without a
@@ -51,7 +54,8 @@ class Sound : public std::enable_shared_from_this<Sound> {
   static std::shared_ptr<Sound> load(const std::string& path);
   static std::shared_ptr<Sound> load(std::shared_ptr<SoundBackend> backend, const std::string& path);
 
-  Sound(std::shared_ptr<SoundBackend> backend, std::string path);
+  // Use load(): it starts the loading.
+  Sound(const std::shared_ptr<SoundBackend>& backend, std::string path);
   ~Sound();
 
   // A new channel playing from `startMs` at `volume` (0..1), as soon as the sound has loaded.
@@ -65,7 +69,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   enum class State { Loading, Loaded, Failed };
   void loaded(SoundBackend::ClipId clip);
 
-  std::shared_ptr<SoundBackend> backend_;
+  std::weak_ptr<SoundBackend> backend_;
   std::string path_;
   State state_ = State::Loading;
   SoundBackend::ClipId clip_ = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/audio/MixerSoundBackend.h"
 #include "engine/audio/SilentSoundBackend.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -25,7 +24,6 @@ void setSoundBackend(std::shared_ptr<SoundBackend> backend) { current() = std::m
 
 std::shared_ptr<SoundBackend> openSoundBackend() {
   if (auto device = MixerSoundBackend::open()) return device;
-  logLine("sound: no audio device; the game runs silent");
   return std::make_shared<SilentSoundBackend>();
 }
 
