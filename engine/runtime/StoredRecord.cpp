@@ -46,12 +46,15 @@ std::string locationFolder(RecordLocation location) {
 }
 
 // Moves a damaged file to the first free "<path>.bad-N". link() never
-// replaces an existing file, so an earlier damaged file is never lost.
+// replaces an existing file, so an earlier damaged file is never lost; where
+// the file system has no links, a rename to a name seen to be free does.
 bool keepAside(const std::string& path, std::string& asidePath) {
   for (int n = 1; n < 10000; ++n) {
     asidePath = path + ".bad-" + std::to_string(n);
     if (::link(path.c_str(), asidePath.c_str()) == 0) return ::unlink(path.c_str()) == 0;
-    if (errno != EEXIST) return false;
+    if (errno == EEXIST) continue;
+    if (::access(asidePath.c_str(), F_OK) == 0) continue;
+    return ::rename(path.c_str(), asidePath.c_str()) == 0;
   }
   return false;
 }
