@@ -1,36 +1,127 @@
+// assetFace/: the face layers of both characters, drawn in close-up units and
+// cut into frames whose corners lie where the makeup page puts them.
+#include <array>
+
+#include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
-#include "tools/artgen/Sketch.h"
+#include "tools/artgen/Palettes.h"
 
 namespace artgen {
+namespace {
+
+constexpr int kEyeFrames = 33;
+
+// The close-up corners of one character's layer pictures.
+struct FaceLayout {
+  Point eyeLeft, eyeRight;
+  int eyeWidth, eyeHeight;
+  std::array<Point, 4> lashLeft, lashRight;  // by lash level 1..4
+  Point shadowLeft, shadowRight;
+  Point mouth;
+};
+
+const FaceLayout& layoutOf(Who who) {
+  static const FaceLayout tivana{{425.5, 357.3}, {232, 357.3}, 124, 132,
+                                 {{{422.5, 349}, {422, 332.5}, {420, 325.5}, {421, 319}}},
+                                 {{{181, 348.8}, {184, 333.5}, {179.5, 327.5}, {174, 319}}},
+                                 {427, 323.15}, {223.1, 323.15}, {358.5, 520.85}};
+  static const FaceLayout zuli{{428.5, 361}, {241.5, 361}, 116, 124,
+                               {{{419, 345.5}, {424, 339.5}, {423, 340}, {421, 333.5}}},
+                               {{{211.5, 344.5}, {197.5, 340.5}, {186, 340}, {179, 332.5}}},
+                               {428.1, 326.05}, {228.6, 326.05}, {354, 523}};
+  return who == Who::Tivana ? tivana : zuli;
+}
+
+constexpr Point kCheekLeft{428.3, 471};
+constexpr Point kCheekRight{230, 471};
+// Lash frames are taller than the lash itself so that the lashes of a shut
+// eye, which hang lower, stay inside the frame.
+constexpr int kLashWidth = 200;
+constexpr int kLashHeight = 170;
+
+// A close-up drawing cut out at a layer's corner.
+template <typename Fn>
+Draw atCorner(Point corner, Fn draw) {
+  return [corner, draw](Canvas& c) {
+    enterCloseUp(c, corner);
+    draw(c);
+  };
+}
+
+Colour irisFor(Who who, int eyeValue) {
+  return eyeValue == 1 ? lookOf(who).iris : lensColours()[eyeValue - 2];
+}
+
+void addEyes(Catalog& catalog, Who who, const std::string& stem) {
+  const FaceLayout& layout = layoutOf(who);
+  for (int v = 1; v <= 11; ++v) {
+    const Colour iris = irisFor(who, v);
+    AtlasEntry& atlas = catalog.atlas(stem + "Eye" + std::to_string(v) + ".png");
+    for (Side side : {Side::Left, Side::Right}) {
+      const Point corner = side == Side::Left ? layout.eyeLeft : layout.eyeRight;
+      atlas.clip(side == Side::Left ? "EyeLAll" : "EyeRAll", kEyeFrames, layout.eyeWidth, layout.eyeHeight,
+                 [who, side, iris, corner](Canvas& c, int frame, int) {
+                   atCorner(corner, [&](Canvas& cc) { drawEye(cc, who, side, eyeOpenness(frame), iris); })(c);
+                 });
+    }
+  }
+}
+
+void addLashes(Catalog& catalog, Who who, const std::string& stem) {
+  const FaceLayout& layout = layoutOf(who);
+  AtlasEntry& atlas = catalog.atlas(stem + "Lash.png");
+  for (Side side : {Side::Left, Side::Right}) {
+    for (int level = 1; level <= 4; ++level) {
+      const Point corner = (side == Side::Left ? layout.lashLeft : layout.lashRight)[level - 1];
+      atlas.clip(std::string(side == Side::Left ? "LashL" : "LashR") + std::to_string(level), kEyeFrames,
+                 kLashWidth, kLashHeight, [who, side, level, corner](Canvas& c, int frame, int) {
+                   atCorner(corner, [&](Canvas& cc) { drawLashes(cc, who, side, level, eyeOpenness(frame)); })(c);
+                 });
+    }
+  }
+}
+
+// Eleven frames per side: 00 bare (transparent), then the ten strip colours.
+void addMakeupLayer(Catalog& catalog, const std::string& path, const std::string& stem, int width, int height,
+                    Point left, Point right, const std::array<Colour, 10>& colours,
+                    void (*paint)(Canvas&, Side, const Colour&)) {
+  AtlasEntry& atlas = catalog.atlas(path);
+  for (Side side : {Side::Left, Side::Right}) {
+    const Point corner = side == Side::Left ? left : right;
+    for (int v = 0; v <= 10; ++v) {
+      const std::string name = stem + (side == Side::Left ? "LAll" : "RAll") + twoDigits(v);
+      atlas.frame(name, width, height, atCorner(corner, [side, v, &colours, paint](Canvas& c) {
+                    if (v > 0) paint(c, side, colours[v - 1]);
+                  }));
+    }
+  }
+}
+
+void addMouths(Catalog& catalog, Who who, const std::string& stem) {
+  const Point corner = layoutOf(who).mouth;
+  for (int v = 1; v <= 11; ++v) {
+    const Colour lips = v == 1 ? lookOf(who).lips : lipstickColours()[v - 2];
+    catalog.picture(stem + "Mouth" + std::to_string(v) + ".png", 70, 50,
+                    atCorner(corner, [who, lips](Canvas& c) { drawMouth(c, who, lips); }));
+  }
+}
+
+void paintTivanaShadow(Canvas& c, Side side, const Colour& colour) { drawEyeshadow(c, Who::Tivana, side, colour); }
+void paintZuliShadow(Canvas& c, Side side, const Colour& colour) { drawEyeshadow(c, Who::Zuli, side, colour); }
+
+}  // namespace
 
 void addFaceArt(Catalog& catalog) {
-  const Colour skin = Colour::hex(0xE0A080);
-  const auto numbered = sketchClip(skin);
-  for (int k = 1; k <= 2; ++k) {
-    const std::string cha = "assetFace/cha0" + std::to_string(k);
-    const int eyeW = k == 1 ? 124 : 116;
-    const int eyeH = k == 1 ? 132 : 124;
-    for (int v = 1; v <= 11; ++v) {
-      catalog.atlas(cha + "Eye" + std::to_string(v) + ".png")
-          .clip("EyeLAll", 33, eyeW, eyeH, numbered)
-          .clip("EyeRAll", 33, eyeW, eyeH, numbered);
-      catalog.picture(cha + "Mouth" + std::to_string(v) + ".png", 70, 50, sketch("m", skin));
-    }
-    AtlasEntry& lash = catalog.atlas(cha + "Lash.png");
-    for (const char* side : {"L", "R"}) {
-      for (int level = 1; level <= 4; ++level) {
-        lash.clip(std::string("Lash") + side + std::to_string(level), 33, 190, 120, numbered);
-      }
-    }
-    AtlasEntry& cheek = catalog.atlas(cha + "Cheek.png");
-    AtlasEntry& shadow = catalog.atlas(cha + "ES.png");
-    for (const char* side : {"L", "R"}) {
-      for (int v = 0; v <= 10; ++v) {
-        cheek.frame(std::string("Cheek") + side + "All" + twoDigits(v), 150, 120, sketch(twoDigits(v), skin));
-        shadow.frame(std::string("EyeShadow") + side + "All" + twoDigits(v), 140, 130,
-                     sketch(twoDigits(v), skin));
-      }
-    }
+  for (Who who : {Who::Tivana, Who::Zuli}) {
+    const std::string stem = "assetFace/cha0" + std::to_string(characterNumber(who));
+    const FaceLayout& layout = layoutOf(who);
+    addEyes(catalog, who, stem);
+    addLashes(catalog, who, stem);
+    addMakeupLayer(catalog, stem + "Cheek.png", "Cheek", 150, 120, kCheekLeft, kCheekRight, blushColours(),
+                   &drawBlush);
+    addMakeupLayer(catalog, stem + "ES.png", "EyeShadow", 140, 130, layout.shadowLeft, layout.shadowRight,
+                   eyeshadowColours(), who == Who::Tivana ? &paintTivanaShadow : &paintZuliShadow);
+    addMouths(catalog, who, stem);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/HairPieces.h"
 #include "tools/artgen/Sketch.h"
 
 namespace artgen {
@@ -65,16 +66,8 @@ void addHairArt(Catalog& catalog) {
   book.clip("fashion", 24, 209, 280, numbered);
   book.clip("number", 6, 46, 34, numbered);
 
-  AtlasEntry& bigHead = catalog.atlas("assetHair/bigHair1.png");
-  const int headW[] = {404, 417, 428, 444, 402};
-  const int headH[] = {123, 101, 79, 60, 44};
-  for (int n = 1; n <= 5; ++n) bigHead.clip("hairHead" + std::to_string(n) + "no", 4, headW[n - 1], headH[n - 1], numbered);
-  bigHead.frame("hairHead", 552, 300, sketch("cap", violet));
-  AtlasEntry& bigSides = catalog.atlas("assetHair/bigHair2.png");
-  const int leftH[] = {152, 106, 94, 116, 235, 218};
-  const int rightH[] = {116, 112, 122, 145, 144, 274};
-  for (int n = 1; n <= 6; ++n) bigSides.clip("hairLeft" + std::to_string(n) + "no", 6, n == 6 ? 200 : 320, leftH[n - 1], numbered);
-  for (int n = 1; n <= 6; ++n) bigSides.clip("hairRight" + std::to_string(n) + "no", 6, n == 6 ? 200 : 320, rightH[n - 1], numbered);
+  addCutHairPieces(catalog.atlas("assetHair/bigHair1.png"), catalog.atlas("assetHair/bigHair2.png"),
+                   liveCutCorners());
 }
 
 void addGuideArt(Catalog& catalog) {

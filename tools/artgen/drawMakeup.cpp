@@ -1,4 +1,6 @@
+#include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/Palettes.h"
 #include "tools/artgen/Sketch.h"
 
 namespace artgen {
@@ -7,10 +9,22 @@ void addMakeupArt(Catalog& catalog) {
   const Colour rose = Colour::hex(0xEC407A);
   catalog.picture("assetMakeup/makeupBG.png", 768, 1366, sketch("makeupBG", rose));
   AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
-  page.frame("tivanaCute", 350, 440, sketch("Tivana", rose));
-  page.frame("zuliCute", 350, 440, sketch("Zuli", rose));
-  page.frame("makeupShirt1", 748, 560, sketch("shirt1", rose));
-  page.frame("makeupShirt2", 748, 560, sketch("shirt2", rose));
+  page.frame("tivanaCute", 350, 440, [](Canvas& c) {
+    enterCloseUp(c, {215.45, 296.1});
+    drawHead(c, Who::Tivana);
+  });
+  page.frame("zuliCute", 350, 440, [](Canvas& c) {
+    enterCloseUp(c, {206.65, 301});
+    drawHead(c, Who::Zuli);
+  });
+  page.frame("makeupShirt1", 748, 560, [](Canvas& c) {
+    enterCloseUp(c, {10.15, 640});
+    drawTop(c, ui::kPink, ui::kWhite);
+  });
+  page.frame("makeupShirt2", 748, 560, [](Canvas& c) {
+    enterCloseUp(c, {10.15, 640});
+    drawTop(c, ui::kTeal, ui::kYellow);
+  });
   page.frame("makeupBar", 768, 130, sketch("bar", rose));
   page.frame("makeupMinorBar", 768, 220, sketch("minor bar", rose));
   for (const char* name : {"butLeft1", "butLeft2", "butRight1", "butRight2"}) page.frame(name, 84, 112, sketch(name, rose));

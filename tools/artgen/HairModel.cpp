@@ -1,0 +1,193 @@
+#include "tools/artgen/HairModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace artgen {
+namespace {
+
+constexpr double kSideTips[6] = {966.5, 881, 785, 700, 600, 466};
+constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
+constexpr double kUnderLayerTip = 500;
+constexpr int kSideStrands = 7;
+constexpr int kFringeLocks = 8;
+
+// The outline of the screen-right side's curtain of hair, by height: where
+// its edge beside the face (inner) and its outer edge lie.
+struct EdgePoint {
+  double y;
+  double inner;
+  double outer;
+};
+constexpr EdgePoint kCurtain[] = {{130, 500, 610}, {200, 530, 660}, {300, 552, 700}, {420, 558, 718},
+                                  {560, 556, 728}, {610, 524, 732}, {690, 472, 736}, {800, 458, 738},
+                                  {1000, 452, 738}};
+
+EdgePoint curtainAt(double y) {
+  const size_t count = std::size(kCurtain);
+  if (y <= kCurtain[0].y) return {y, kCurtain[0].inner, kCurtain[0].outer};
+  for (size_t i = 1; i < count; ++i) {
+    if (y <= kCurtain[i].y) {
+      const EdgePoint& a = kCurtain[i - 1];
+      const EdgePoint& b = kCurtain[i];
+      const double t = (y - a.y) / (b.y - a.y);
+      const double smooth = t * t * (3 - 2 * t);
+      return {y, a.inner + (b.inner - a.inner) * smooth, a.outer + (b.outer - a.outer) * smooth};
+    }
+  }
+  return {y, kCurtain[count - 1].inner, kCurtain[count - 1].outer};
+}
+
+// Draws in the screen-right side's units; the other side is its mirror image.
+template <typename Fn>
+void onSide(Canvas& c, Side side, Fn draw) {
+  c.save();
+  if (side == Side::Right) {
+    c.translate(780, 0);
+    c.scale(-1, 1);
+  }
+  draw();
+  c.restore();
+}
+
+// Hair is shaded by height over the whole head, so that pieces drawn apart
+// join without a seam.
+void fillHair(Canvas& c) { c.fillVertical(hairColour::kLight, hairColour::kDark, 60, 1000, true); }
+
+// One lock of hair between two edges that run down from `top` to `tip`,
+// ending in a point; shaded darker toward its tip, with a light streak.
+void drawLock(Canvas& c, const std::vector<Point>& left, const std::vector<Point>& right, Point tip) {
+  c.moveTo(left.front().x, left.front().y);
+  for (const Point& p : left) c.lineTo(p.x, p.y);
+  c.curveTo(left.back().x, left.back().y + (tip.y - left.back().y) * 0.6, tip.x, tip.y - 4, tip.x, tip.y);
+  c.curveTo(tip.x, tip.y - 4, right.back().x, right.back().y + (tip.y - right.back().y) * 0.6, right.back().x,
+            right.back().y);
+  for (auto it = right.rbegin(); it != right.rend(); ++it) c.lineTo(it->x, it->y);
+  c.closePath();
+  fillHair(c);
+  c.stroke(hairColour::kLine.withAlpha(0.45), 1.5);
+  const size_t mid = left.size() / 2;
+  c.moveTo((left[1].x + right[1].x) / 2, left[1].y);
+  c.curveTo((left[mid].x * 0.6 + right[mid].x * 0.4), left[mid].y, (left[mid].x + right[mid].x) / 2,
+            left.back().y - 10, tip.x, (tip.y + left.back().y) / 2);
+  c.stroke(hairColour::kLight.withAlpha(0.4), 3);
+}
+
+// The strands of one band of a side: `thinning` 0..5 narrows each strand.
+void drawSideBand(Canvas& c, double top, double tip, int thinning) {
+  const double keep = 1 - 0.08 * thinning;
+  const double shoulder = tip - 26;  // where a strand starts to narrow to its point
+  for (int s = 0; s < kSideStrands; ++s) {
+    const double centre = (s + 0.5) / kSideStrands;
+    const double half = 0.5 / kSideStrands * (keep + 0.15);
+    const double u0 = std::max(0.0, centre - half);
+    const double u1 = std::min(1.0, centre + half);
+    std::vector<Point> left, right;
+    for (int i = 0; i <= 8; ++i) {
+      const double y = top + (shoulder - top) * i / 8.0;
+      const EdgePoint e = curtainAt(y);
+      left.push_back({e.inner + (e.outer - e.inner) * u0, y});
+      right.push_back({e.inner + (e.outer - e.inner) * u1, y});
+    }
+    const EdgePoint e = curtainAt(tip);
+    const double stagger = (s % 2) * 8.0;
+    drawLock(c, left, right, {e.inner + (e.outer - e.inner) * centre, tip - stagger});
+  }
+}
+
+}  // namespace
+
+CutLevels levelsOfStyle(int style) {
+  // The six digits the game recognises for each named style, in the order
+  // top cut, top slide, right cut, right slide, left cut, left slide.
+  static const std::array<const char*, 24> codes = {
+      "422121", "436464", "245353", "243434", "456666", "353333", "451365", "352424",
+      "155353", "342222", "351414", "346363", "341414", "346464", "152323", "252246",
+      "151313", "341353", "443232", "333131", "336511", "346611", "251253", "255555"};
+  const char* d = codes[std::clamp(style, 1, 24) - 1];
+  return {d[0] - '0', d[1] - '0', d[2] - '0', d[3] - '0', d[4] - '0', d[5] - '0'};
+}
+
+double sideTip(int cutLevel) { return kSideTips[std::clamp(cutLevel, 1, 6) - 1]; }
+double fringeTip(int piece) { return kFringeTips[std::clamp(piece, 1, 5) - 1]; }
+
+void drawSidePiece(Canvas& c, Side side, int piece, int frame) {
+  const double tip = sideTip(piece);
+  const double top = piece == 6 ? 130 : sideTip(piece + 1) - 34;
+  onSide(c, side, [&] {
+    // Under the strands beside the face lies a shorter layer that reaches
+    // down to where the next band's picture begins, so no gap shows.
+    if (piece == 6) drawSideBand(c, 400, kUnderLayerTip, std::min(frame + 1, 5));
+    drawSideBand(c, top, tip, frame);
+  });
+}
+
+void drawFringePiece(Canvas& c, int piece, int frame) {
+  const double tip = fringeTip(piece);
+  const double keep = 1 - 0.16 * frame;
+  const double left = 236;
+  const double right = 546;
+  const double width = (right - left) / kFringeLocks;
+  for (int i = 0; i < kFringeLocks; ++i) {
+    const double centre = left + width * (i + 0.5);
+    const double half = width * 0.5 * (keep + 0.2);
+    // The fringe follows the forehead: a little shorter toward the temples.
+    const double edge = std::fabs(centre - 390) / 160;
+    const double lockTip = tip - 14 * edge * edge - (i % 2) * 6;
+    const double lean = (centre - 390) * 0.08;
+    std::vector<Point> l, r;
+    for (int k = 0; k <= 4; ++k) {
+      const double y = 220 + (lockTip - 24 - 220) * k / 4.0;
+      l.push_back({centre - half + lean * k / 4.0, y});
+      r.push_back({centre + half + lean * k / 4.0, y});
+    }
+    drawLock(c, l, r, {centre + lean * 1.3, lockTip});
+  }
+}
+
+void drawCap(Canvas& c) {
+  c.moveTo(120, 318);
+  c.curveTo(96, 120, 230, -4, 390, -4);
+  c.curveTo(550, -4, 684, 120, 660, 318);
+  c.curveTo(620, 300, 580, 300, 556, 312);
+  // The hairline across the forehead ends in small locks.
+  constexpr int kLocks = 9;
+  for (int i = 0; i < kLocks; ++i) {
+    const double x0 = 556 - (556 - 224) * static_cast<double>(i) / kLocks;
+    const double x1 = 556 - (556 - 224) * static_cast<double>(i + 1) / kLocks;
+    c.curveTo(x0 - 6, 300, (x0 + x1) / 2 + 4, 312, (x0 + x1) / 2, 320);
+    c.curveTo((x0 + x1) / 2 - 4, 312, x1 + 6, 300, x1, 300);
+  }
+  c.curveTo(200, 300, 160, 300, 120, 318);
+  c.closePath();
+  fillHair(c);
+  c.stroke(hairColour::kLine.withAlpha(0.6), 2);
+  // The shine across the crown.
+  c.moveTo(230, 110);
+  c.curveTo(300, 50, 480, 50, 550, 110);
+  c.stroke(Colour::hex(0xD9A77A, 0.8), 14);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 250 + i * 70;
+    c.moveTo(x, 40 + std::fabs(390 - x) * 0.25);
+    c.curveTo(x - 10, 150, x - 20, 230, x - 30, 290);
+    c.stroke(hairColour::kDark.withAlpha(0.5), 3);
+  }
+}
+
+void drawFreeCut(Canvas& c, const CutLevels& levels) {
+  // The same pieces, order and hiding rules as the look renderer's.
+  for (Side side : {Side::Left, Side::Right}) {
+    const int cut = side == Side::Left ? levels.leftCut : levels.rightCut;
+    const int slide = side == Side::Left ? levels.leftSlide : levels.rightSlide;
+    for (int piece = cut; piece <= 6; ++piece) drawSidePiece(c, side, piece, slide - 1);
+  }
+  const int firstShown = levels.topSlide == 5 ? levels.topCut + 1 : levels.topCut;
+  for (int piece = firstShown; piece <= 5; ++piece) {
+    drawFringePiece(c, piece, piece == levels.topCut ? levels.topSlide - 1 : 0);
+  }
+  drawCap(c);
+}
+
+}  // namespace artgen

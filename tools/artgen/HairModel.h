@@ -1,0 +1,45 @@
+#pragma once
+#include "tools/artgen/Character.h"
+
+namespace artgen {
+
+// The six levels of a cut, as the look record keeps them: top cut 1..5, top
+// slide 1..5, then cut and slide 1..6 of the character's right side (screen
+// left) and of her left side (screen right). All 1 is the uncut hair.
+struct CutLevels {
+  int topCut = 1;
+  int topSlide = 1;
+  int rightCut = 1;
+  int rightSlide = 1;
+  int leftCut = 1;
+  int leftSlide = 1;
+};
+
+// The levels that the game recognises as named style 1..24.
+CutLevels levelsOfStyle(int style);
+
+// The base hair colour "01": a mid brown that every tint row turns into a
+// visibly different colour.
+namespace hairColour {
+inline constexpr Colour kBase = Colour::hex(0x8E5B3A);
+inline constexpr Colour kLight = Colour::hex(0xB07C52);
+inline constexpr Colour kDark = Colour::hex(0x6A4128);
+inline constexpr Colour kLine = Colour::hex(0x55331F);
+}  // namespace hairColour
+
+// Close-up heights where a side ends when cut to level 1..6 and where fringe
+// piece 1..5 ends (piece 1 the longest).
+double sideTip(int cutLevel);
+double fringeTip(int piece);
+
+// The pieces of the free cut, in close-up units. A side piece band k (1 the
+// lowest) ends in strand tips at sideTip(k); frame 0..5 thins its strands. A
+// fringe piece k ends at fringeTip(k); frame 0..3 thins it. The cap covers the
+// crown and the tops of all pieces.
+void drawSidePiece(Canvas& canvas, Side side, int piece, int frame);
+void drawFringePiece(Canvas& canvas, int piece, int frame);
+void drawCap(Canvas& canvas);
+// The whole free cut as the look renderer shows it for these levels.
+void drawFreeCut(Canvas& canvas, const CutLevels& levels);
+
+}  // namespace artgen

@@ -1,0 +1,253 @@
+#include "tools/artgen/HairStyles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/artgen/HairModel.h"
+
+namespace artgen {
+namespace {
+
+enum class Extra { Headband, Bow, Clip, Flower, Waves, Curls, Spikes, Ponytail, TwinTails, TopBun, DoubleBuns, Braid, SideTail };
+
+// What each style adds to its cut. Behind-the-head extras come first.
+const std::vector<Extra>& extrasOf(int style) {
+  static const std::vector<std::vector<Extra>> table = {
+      {Extra::Headband},                 // 01
+      {Extra::Bow},                      // 02
+      {Extra::Clip},                     // 03
+      {Extra::Waves},                    // 04
+      {Extra::Spikes},                   // 05
+      {Extra::Ponytail},                 // 06
+      {Extra::Flower},                   // 07
+      {Extra::TwinTails},                // 08
+      {Extra::TopBun},                   // 09
+      {Extra::Curls},                    // 10
+      {Extra::Waves, Extra::Bow},        // 11
+      {Extra::Curls},                    // 12
+      {Extra::Waves, Extra::Flower},     // 13
+      {Extra::Headband},                 // 14
+      {Extra::Braid},                    // 15
+      {Extra::SideTail},                 // 16
+      {Extra::DoubleBuns},               // 17
+      {Extra::Waves, Extra::Clip},       // 18
+      {Extra::Headband, Extra::Waves},   // 19
+      {Extra::Flower, Extra::Curls},     // 20
+      {Extra::Clip, Extra::Spikes},      // 21
+      {Extra::Braid, Extra::Clip},       // 22
+      {Extra::Braid, Extra::Flower},     // 23
+      {Extra::Spikes, Extra::Bow},       // 24
+  };
+  return table[std::clamp(style, 1, 24) - 1];
+}
+
+bool behindHead(Extra extra) {
+  return extra == Extra::Ponytail || extra == Extra::TwinTails || extra == Extra::TopBun ||
+         extra == Extra::DoubleBuns || extra == Extra::SideTail;
+}
+
+// Accessories are tinted with the hair, so they are drawn in colours that
+// stay bright and distinct under every tint.
+constexpr Colour kAccessory = Colour::hex(0xD9487A);
+constexpr Colour kAccessoryLight = Colour::hex(0xF7A8C4);
+constexpr Colour kGem = Colour::hex(0x7FD3E8);
+
+void hairFill(Canvas& c, double top, double bottom) {
+  c.fillVertical(hairColour::kLight, hairColour::kDark, top, bottom, true);
+  c.stroke(hairColour::kLine, 2.5);
+}
+
+// A tail of hair hanging from (x, y), tapering to its tip, swinging by `swing`.
+void tail(Canvas& c, double x, double y, double length, double width, double swing) {
+  c.moveTo(x - width / 2, y);
+  c.curveTo(x - width, y + length * 0.3, x - width * 0.4 + swing, y + length * 0.8, x + swing, y + length);
+  c.curveTo(x + width * 0.5 + swing, y + length * 0.8, x + width, y + length * 0.3, x + width / 2, y);
+  c.closePath();
+  hairFill(c, y, y + length);
+  for (int i = 1; i <= 3; ++i) {
+    c.moveTo(x - width / 4 + i * width / 8, y + 20);
+    c.curveTo(x, y + length * 0.4, x + swing * 0.6, y + length * 0.7, x + swing, y + length - 20);
+    c.stroke(hairColour::kLight.withAlpha(0.6), 3);
+  }
+}
+
+void bun(Canvas& c, double x, double y, double r) {
+  c.circle(x, y, r);
+  hairFill(c, y - r, y + r);
+  c.moveTo(x - r * 0.7, y - r * 0.2);
+  c.curveTo(x - r * 0.3, y - r * 0.8, x + r * 0.4, y - r * 0.7, x + r * 0.6, y + r * 0.1);
+  c.stroke(hairColour::kLight.withAlpha(0.7), 4);
+  c.moveTo(x - r * 0.5, y + r * 0.4);
+  c.curveTo(x - r * 0.1, y + r * 0.7, x + r * 0.3, y + r * 0.5, x + r * 0.5, y + r * 0.3);
+  c.stroke(hairColour::kDark, 3);
+}
+
+void tie(Canvas& c, double x, double y) {
+  c.roundRect(x - 24, y - 10, 48, 20, 8);
+  c.fillThenStroke(kAccessory, kAccessory.shade(-0.4), 2);
+}
+
+void bow(Canvas& c, double x, double y, double size) {
+  for (int side : {-1, 1}) {
+    c.moveTo(x, y);
+    c.curveTo(x + side * size, y - size * 0.9, x + side * size * 1.3, y + size * 0.6, x, y);
+    c.closePath();
+    c.fillThenStroke(kAccessory, kAccessory.shade(-0.4), 3);
+  }
+  c.circle(x, y, size * 0.22);
+  c.fillThenStroke(kAccessoryLight, kAccessory.shade(-0.4), 2);
+}
+
+void flower(Canvas& c, double x, double y, double size) {
+  for (int i = 0; i < 5; ++i) {
+    const double a = i * 2 * 3.14159265 / 5;
+    c.circle(x + std::cos(a) * size * 0.55, y + std::sin(a) * size * 0.55, size * 0.42);
+    c.fillThenStroke(kAccessoryLight, kAccessory, 2);
+  }
+  c.circle(x, y, size * 0.3);
+  c.fill(Colour::hex(0xFFD54F));
+}
+
+void headband(Canvas& c) {
+  c.moveTo(150, 250);
+  c.curveTo(200, 60, 580, 60, 630, 250);
+  c.stroke(kAccessory.shade(-0.3), 34);
+  c.moveTo(150, 250);
+  c.curveTo(200, 60, 580, 60, 630, 250);
+  c.stroke(kAccessory, 26);
+  for (int i = 0; i < 5; ++i) {
+    c.circle(250 + i * 70, 128 - 16 * std::sin(i * 3.14159265 / 4), 6);
+    c.fill(kAccessoryLight);
+  }
+}
+
+void clip(Canvas& c) {
+  c.save();
+  c.translate(575, 235);
+  c.rotate(-0.6);
+  c.roundRect(-40, -11, 80, 22, 10);
+  c.fillThenStroke(kGem, kGem.shade(-0.4), 3);
+  c.star(-20, 0, 10, 4, 5);
+  c.fill(Colour::hex(0xFFFFFF));
+  c.restore();
+}
+
+// Soft waves laid over both sides of the hair.
+void waves(Canvas& c, double bottom) {
+  for (int side : {-1, 1}) {
+    for (int k = 0; k < 3; ++k) {
+      const double x0 = 390 + side * (205 + k * 48);
+      c.moveTo(x0, 330);
+      for (double y = 330; y < bottom - 30; y += 60) {
+        const double swing = ((static_cast<int>((y - 330) / 60) % 2) ? 18 : -18) * side;
+        c.curveTo(x0 + swing, y + 20, x0 + swing, y + 40, x0, y + 60);
+      }
+      c.stroke(hairColour::kLight.withAlpha(0.75), 6);
+    }
+  }
+}
+
+// Round ringlets along the outer edges and the ends.
+void curls(Canvas& c, double rightBottom, double leftBottom) {
+  for (int side : {-1, 1}) {
+    const double bottom = side < 0 ? rightBottom : leftBottom;
+    for (double y = 300; y <= bottom; y += 70) {
+      const double x = 390 + side * (330 + std::min(30.0, (y - 300) * 0.1));
+      c.circle(x, y, 38);
+      hairFill(c, y - 38, y + 38);
+      c.circle(x - side * 6, y - 6, 16);
+      c.stroke(hairColour::kLight.withAlpha(0.7), 4);
+    }
+    for (int i = 0; i < 3; ++i) {
+      const double x = 390 + side * (210 + i * 60);
+      c.circle(x, bottom - 10, 34);
+      hairFill(c, bottom - 44, bottom + 24);
+    }
+  }
+}
+
+// Short pointed tufts over the crown.
+void spikes(Canvas& c) {
+  for (int i = 0; i < 7; ++i) {
+    const double x = 200 + i * 63;
+    const double lift = 40 + 25 * std::sin(i * 0.9);
+    c.moveTo(x - 40, 90);
+    c.lineTo(x + 10, 90 - lift - std::fabs(390 - x) * 0.1 + 40);
+    c.lineTo(x + 40, 100);
+    c.closePath();
+    hairFill(c, 20, 110);
+  }
+}
+
+void braid(Canvas& c, double bottom) {
+  for (double y = 560; y < bottom; y += 56) {
+    const double x = 600 - (y - 560) * 0.08;
+    c.ellipse(x, y, 44, 36);
+    hairFill(c, y - 36, y + 36);
+    c.moveTo(x - 30, y - 10);
+    c.curveTo(x - 10, y + 10, x + 10, y + 10, x + 30, y - 10);
+    c.stroke(hairColour::kLine, 3);
+  }
+  tie(c, 600 - (bottom - 560) * 0.08, bottom + 10);
+  tail(c, 600 - (bottom - 560) * 0.08, bottom + 16, 90, 60, -6);
+}
+
+void behind(Canvas& c, Extra extra, const CutLevels& levels) {
+  switch (extra) {
+    case Extra::Ponytail:
+      tail(c, 540, 60, 760, 150, 60);
+      tie(c, 540, 64);
+      break;
+    case Extra::TwinTails:
+      tail(c, 120, 250, 700, 130, -30);
+      tail(c, 660, 250, 700, 130, 30);
+      tie(c, 120, 255);
+      tie(c, 660, 255);
+      break;
+    case Extra::SideTail:
+      tail(c, 680, 300, 640, 140, 40);
+      tie(c, 680, 305);
+      break;
+    case Extra::TopBun:
+      bun(c, 390, 0, 90);
+      break;
+    case Extra::DoubleBuns:
+      bun(c, 190, 40, 80);
+      bun(c, 590, 40, 80);
+      break;
+    default:
+      (void)levels;
+      break;
+  }
+}
+
+void front(Canvas& c, Extra extra, const CutLevels& levels) {
+  const double rightBottom = sideTip(levels.rightCut);
+  const double leftBottom = sideTip(levels.leftCut);
+  switch (extra) {
+    case Extra::Headband: headband(c); break;
+    case Extra::Bow: bow(c, 590, 150, 70); break;
+    case Extra::Clip: clip(c); break;
+    case Extra::Flower: flower(c, 200, 230, 60); break;
+    case Extra::Waves: waves(c, std::max(rightBottom, leftBottom)); break;
+    case Extra::Curls: curls(c, rightBottom, leftBottom); break;
+    case Extra::Spikes: spikes(c); break;
+    case Extra::Braid: braid(c, std::max(leftBottom, 760.0)); break;
+    case Extra::TopBun: tie(c, 390, 80); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void drawNamedStyle(Canvas& c, int style) {
+  const CutLevels levels = levelsOfStyle(style);
+  for (Extra extra : extrasOf(style)) {
+    if (behindHead(extra)) behind(c, extra, levels);
+  }
+  drawFreeCut(c, levels);
+  for (Extra extra : extrasOf(style)) front(c, extra, levels);
+}
+
+}  // namespace artgen
