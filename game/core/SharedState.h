@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "game/core/CharacterLook.h"
 
 namespace game {
+
+class SocialShare;
 
 // One entry of the guide progress: its label and its flags (one for the hair
 // and colour guides, six for the makeup and nail stations' sub-guides).
@@ -66,6 +69,7 @@ struct SharedState {
   bool firstTime = true;
   std::string mtext;
   bool statusFace = false;
+  std::shared_ptr<SocialShare> conFacebook;  // made at a hub start while statusFace is false
   int numPlayHaven = 4;
   std::string textversion = "Version 1.0.9";
   int nowPage = 0;
@@ -79,6 +83,11 @@ struct SharedState {
   engine::TextureAtlasPtr textureCameraAsset;
   engine::TexturePtr textureBlankStrip;
   engine::TextureAtlasPtr textureStar, textureStar2, textureStar3, textureSmoke;
+
+  // How far the title moves its bottom row down: 50 on tall screens (mDevice "5"), else 0.
+  double titlePlusbar() const { return mDevice == "5" ? 50 : 0; }
+  // The volume every sound starts at: mvolume in the foreground, 0 in the background.
+  double soundVolume() const { return onSound ? mvolume : 0; }
 
   // A look field by its composed name: "c" + character + suffix ("c2hair2").
   std::optional<LookValue> lookField(const std::string& composedName) const;

@@ -1,0 +1,49 @@
+#include "game/core/LoadChain.h"
+
+#include "game/core/Asset.h"
+
+namespace game {
+
+LoadChain::LoadChain(StepFunction stepFunction) : stepFunction_(std::move(stepFunction)) {}
+
+LoadChain::~LoadChain() { cancel(); }
+
+void LoadChain::start() {
+  cancel();
+  counter_ = 1;
+  stepFunction_(counter_);
+}
+
+void LoadChain::load(const std::string& path, Loaded loaded) {
+  load_ = engine::FileLoader::loadPicture(path, [this, loaded = std::move(loaded)](engine::Bitmap bitmap) {
+    loaded(bitmap);
+    bitmap.dispose();
+    next();
+  });
+}
+
+void LoadChain::skip() { next(); }
+
+void LoadChain::cancel() { load_.cancel(); }
+
+void LoadChain::next() {
+  ++counter_;
+  if (!mayGoOn_ || mayGoOn_()) stepFunction_(counter_);
+}
+
+engine::TexturePtr LoadChain::texture(const engine::Bitmap& bitmap) { return engine::Texture::fromBitmap(bitmap); }
+
+engine::TextureAtlasPtr LoadChain::atlas(const engine::Bitmap& bitmap, const std::string& descriptionName,
+                                         double scale) {
+  auto picture = engine::Texture::fromBitmap(bitmap, scale);
+  if (bitmap.empty()) return std::make_shared<engine::TextureAtlas>(picture, pugi::xml_document());
+  return std::make_shared<engine::TextureAtlas>(picture, *Asset::description(descriptionName));
+}
+
+std::string LoadChain::descriptionName(const std::string& picturePath) {
+  std::string name = picturePath.substr(picturePath.find_last_of('/') + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+  return name + "XML";
+}
+
+}  // namespace game
