@@ -6,6 +6,7 @@
 #include "engine/input/TouchProcessor.h"
 #include "engine/render/Painter.h"
 #include "engine/time/EngineClock.h"
+#include "engine/time/FrameRate.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ namespace engine {
 // happens; platform time is not the engine's and goes on.
 class Engine {
  public:
-  static constexpr int kFramesPerSecond = 60;
-  static constexpr int64_t kTicksPerFrame = EngineClock::kTicksPerSecond / kFramesPerSecond;
+  static constexpr int kFramesPerSecond = engine::kFramesPerSecond;
+  static constexpr int64_t kTicksPerFrame = engine::kTicksPerFrame;
 
   // `withPainter`: draw through GL ES (a context must be current); without it
   // the engine runs the same logic and draws nothing.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/FrameRate.h"
 #include "engine/time/PlatformTime.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace engine {
 class Tween {
  public:
   using Handler = std::function<void()>;
-  static constexpr PlatformTime::Tick kUpdateTicks = PlatformTime::kTicksPerSecond / 60;
+  static constexpr PlatformTime::Tick kUpdateTicks = kTicksPerFrame;
 
   explicit Tween(double seconds);
   Tween(const Tween&) = delete;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/FrameRate.h"
+
 #include "engine/time/TimedQueue.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ class Animatable {
 // delayed calls. It stands still while the engine is stopped.
 class EngineClock {
  public:
-  static constexpr int64_t kTicksPerSecond = 60000;
+  static constexpr int64_t kTicksPerSecond = engine::kTicksPerSecond;
   ~EngineClock();
 
   void add(const std::shared_ptr<Animatable>& object);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/time/FrameRate.h"
 #include "engine/time/TimedQueue.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ namespace engine {
 class PlatformTime {
  public:
   using Tick = int64_t;
-  static constexpr Tick kTicksPerMs = 60;
-  static constexpr Tick kTicksPerSecond = 60000;
+  static constexpr Tick kTicksPerMs = engine::kTicksPerMs;
+  static constexpr Tick kTicksPerSecond = engine::kTicksPerSecond;
 
   static Tick fromMs(double ms);
 
