@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+
+#include "engine/geom/Rect.h"
+#include "game/pages/look/LookNames.h"
+
+namespace game::look {
+
+// Degrees to radians by the game's own constant, (22/7) / 180.
+inline constexpr double kDegreesToRadians = 0.01746031746031746;
+// Every face layer and hair piece is drawn at this scale in its group.
+inline constexpr double kLayerScale = 0.55;
+
+// Where one character's face layers go, in the coordinates of the face group.
+struct FacePositions {
+  engine::Point cheekL, cheekR, mouth, eshadowL, eshadowR, eyeL, eyeR;
+  // Lashes by level 1..4: entry 2 (level - 1) for the left, the next for the right.
+  std::array<engine::Point, 8> lashes;
+
+  // The lash of that side at its own level (held within 1..4).
+  engine::Point lash(Side side, int level) const;
+};
+
+// The face of character 1 or 2 in the hair page's own coordinates, where the
+// travel page's face group starts too.
+const FacePositions& standardFace(int character);
+
+// Where the free cut's pieces go inside the hair group; piece 1 is the lowest.
+struct CutPiecePositions {
+  std::array<engine::Point, 6> left, right;
+  std::array<engine::Point, 5> head;
+  engine::Point cap;
+};
+const CutPiecePositions& standardCutPieces();
+
+// One hand picture: origin, scale in percent, direction (-1 mirrors) and angle in degrees.
+struct HandRow {
+  double x, y, scalePercent, direction, degrees;
+};
+
+// Where the hand items of one character go on the page.
+struct HandTable {
+  std::array<HandRow, 10> nails;  // by finger; a sticker takes its finger's nail row
+  std::array<HandRow, 10> rings;
+  HandRow firstBracelet;   // shows bracelet[1]
+  HandRow secondBracelet;  // shows bracelet[0], the screen-left wrist
+};
+const HandTable& standardHands(int character);
+
+}  // namespace game::look
