@@ -75,9 +75,9 @@ std::optional<FontRegistry::Source> FontRegistry::standIn(const std::string& nam
   return Source{path, nullptr, found->second.sizeFactor};
 }
 
-// In order of preference: the weight asked for (registered, then stand-in),
-// the other weight of the same name (made bold by the font library when bold
-// was asked), then the default family.
+// The faces that can draw a name, in order of preference: the weight asked
+// for (registered, then stand-in), then the other weight of the same name
+// (made bold by the font library when bold was asked).
 std::vector<FontRegistry::Source> FontRegistry::candidates(const std::string& name, bool bold) const {
   std::vector<Source> out;
   for (bool weight : {bold, !bold}) {
