@@ -49,12 +49,12 @@ game::FaceTextures fixtureFace(int clipFrames, int size) {
   }
   const auto eyes = joined({numberedFrames(eyeClipPrefix(Side::Left), clipFrames),
                             numberedFrames(eyeClipPrefix(Side::Right), clipFrames)});
-  return {testkit::solidFrameAtlas(pairFrames(cheekFrame), size),
-          testkit::solidFrameAtlas(pairFrames(eyeshadowFrame), size),
-          testkit::solidFrameAtlas(eyes, size),
-          testkit::solidFrameAtlas(eyes, size),
-          testkit::solidFrameAtlas(joined(lashes), size),
-          engine::Texture::fromBitmap(engine::Bitmap(size, size, 0xFFFFFFFF))};
+  return {testkit::solidFrameAtlas(pairFrames(cheekFrame), size, 0xFFFF8080),
+          testkit::solidFrameAtlas(pairFrames(eyeshadowFrame), size, 0xFF9040C0),
+          testkit::solidFrameAtlas(eyes, size, 0xFF4060FF),
+          testkit::solidFrameAtlas(eyes, size, 0xFF40A0FF),
+          testkit::solidFrameAtlas(joined(lashes), size, 0xFF202020),
+          engine::Texture::fromBitmap(engine::Bitmap(size, size, 0xFFE02040))};
 }
 
 game::HairTextures fixtureCutHair(int pieceFrames, int size) {
@@ -65,11 +65,12 @@ game::HairTextures fixtureCutHair(int pieceFrames, int size) {
     sides.push_back(numberedFrames(sidePiecePrefix(Side::Left, piece), pieceFrames));
     sides.push_back(numberedFrames(sidePiecePrefix(Side::Right, piece), pieceFrames));
   }
-  return {nullptr, testkit::solidFrameAtlas(joined(head), size), testkit::solidFrameAtlas(joined(sides), size)};
+  return {nullptr, testkit::solidFrameAtlas(joined(head), size, 0xFF805020),
+          testkit::solidFrameAtlas(joined(sides), size, 0xFFA07030)};
 }
 
 engine::TextureAtlasPtr fixtureNails(int size) {
-  return testkit::solidFrameAtlas(valueFrames(game::look::nailFrame, 0, 62), size);
+  return testkit::solidFrameAtlas(valueFrames(game::look::nailFrame, 0, 62), size, 0xFFFF40A0);
 }
 
 engine::TextureAtlasPtr fixtureDecorations(int size) {
@@ -78,7 +79,7 @@ engine::TextureAtlasPtr fixtureDecorations(int size) {
     return valueFrames([frame](int v) { return *frame(v); }, 1, last);
   };
   return testkit::solidFrameAtlas(joined({some(stickerFrame, 10), some(ringFrame, 11), some(braceletFrame, 11)}),
-                                  size);
+                                  size, 0xFFFFD040);
 }
 
 }  // namespace pagestest
