@@ -328,4 +328,17 @@ void drawTop(Canvas& c, const Colour& colour, const Colour& trim) {
   c.restore();
 }
 
+void drawSalonTop(Canvas& c, Who who) {
+  if (who == Who::Tivana) {
+    drawTop(c, Colour::hex(0xF06292), Colour::hex(0xFFFFFF));
+  } else {
+    drawTop(c, Colour::hex(0x26C6DA), Colour::hex(0xFFD54F));
+  }
+}
+
+void drawBust(Canvas& c, Who who) {
+  drawSalonTop(c, who);
+  drawFullFace(c, who);
+}
+
 }  // namespace artgen

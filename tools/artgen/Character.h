@@ -56,5 +56,8 @@ void drawEyeshadow(Canvas& canvas, Who who, Side side, const Colour& colour);
 void drawFullFace(Canvas& canvas, Who who);
 // Shoulders and top in the character's own colours, from the neckline down.
 void drawTop(Canvas& canvas, const Colour& colour, const Colour& trim);
+// The top the character wears in the salon, and her bust in it with her own face.
+void drawSalonTop(Canvas& canvas, Who who);
+void drawBust(Canvas& canvas, Who who);
 
 }  // namespace artgen

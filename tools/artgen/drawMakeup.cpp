@@ -19,11 +19,11 @@ void addMakeupArt(Catalog& catalog) {
   });
   page.frame("makeupShirt1", 748, 560, [](Canvas& c) {
     enterCloseUp(c, {10.15, 640});
-    drawTop(c, ui::kPink, ui::kWhite);
+    drawSalonTop(c, Who::Tivana);
   });
   page.frame("makeupShirt2", 748, 560, [](Canvas& c) {
     enterCloseUp(c, {10.15, 640});
-    drawTop(c, ui::kTeal, ui::kYellow);
+    drawSalonTop(c, Who::Zuli);
   });
   page.frame("makeupBar", 768, 130, sketch("bar", rose));
   page.frame("makeupMinorBar", 768, 220, sketch("minor bar", rose));

@@ -1,5 +1,6 @@
 #include "tools/drawing/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -126,7 +127,9 @@ void Canvas::paint(const Colour& colour) {
 
 void Canvas::textPath(const std::string& words, double cx, double cy, double size,
                       double maxWidth) {
-  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  // Thai words need a face with Thai letters.
+  const bool thai = std::any_of(words.begin(), words.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+  cairo_select_font_face(cr_, thai ? "Laksaman" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr_, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr_, words.c_str(), &extents);
