@@ -1,33 +1,263 @@
+// assetTravel/: the travel bar with its ten destination cards, the ten
+// destination scenes, and both characters' travel figures, outfits and
+// accessories, drawn in close-up units at the travel page's 0.525.
+#include <array>
+#include <cmath>
+
+#include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
-#include "tools/artgen/Sketch.h"
+#include "tools/artgen/HandModel.h"
+#include "tools/artgen/Icons.h"
+#include "tools/artgen/Palettes.h"
+#include "tools/artgen/Scenery.h"
+#include "tools/artgen/Ui.h"
 
 namespace artgen {
+namespace {
 
-void addTravelArt(Catalog& catalog) {
-  const Colour teal = Colour::hex(0x26A69A);
-  AtlasEntry& bar = catalog.atlas("assetTravel/travelAsset.png");
-  bar.frame("bottomBar", 768, 279, sketch("bottomBar", teal));
-  bar.frame("arrow0", 56, 80, sketch("<", teal));
-  bar.frame("arrow1", 56, 80, sketch(">", teal));
-  for (int i = 0; i < 10; ++i) bar.frame("allP" + std::to_string(i), 200, 220, sketch(std::to_string(i + 1), teal));
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kScreenTop = 171;
 
-  for (int k = 1; k <= 2; ++k) {
-    const std::string cha = "cha" + std::to_string(k);
-    AtlasEntry& figure = catalog.atlas("assetTravel/" + cha + "Travel.png");
-    figure.frame("body", 720, 1000, sketch("body", teal));
-    figure.frame("hand", k == 1 ? 440 : 300, k == 1 ? 360 : 300, sketch("hand", teal));
-    figure.frame("hand2", k == 1 ? 440 : 320, k == 1 ? 360 : 300, sketch("hand2", teal));
-    for (int i = 1; i <= 10; ++i) {
-      const std::string n = std::to_string(i);
-      catalog.picture("assetTravel/" + cha + "shirt" + n + ".png", k == 1 ? 640 : 744, k == 1 ? 735 : 722,
-                      sketch("shirt" + n, teal));
-      catalog.picture("assetTravel/" + cha + "earring" + n + ".png", 512, 200, sketch("earring" + n, teal));
+PageMap travelMap(Who who) { return who == Who::Tivana ? PageMap{0.525, {244.3, 135}} : PageMap{0.525, {162, 133}}; }
+
+// The travel page's hand tables, finger 0..9, and its bracelets [0] and [1].
+struct TravelHands {
+  std::array<HandSpot, 10> nails;
+  std::array<HandSpot, 2> bracelets;
+};
+
+const TravelHands& handsOf(Who who) {
+  static const TravelHands tivana{
+      {{{313.15, 661.45, 25.9, 1, -22.5}, {334.5, 666.05, 34.1, 1, -29.4}, {351.4, 671.7, 36.4, 1, -28},
+        {360.45, 655.2, 36.1, 1, -23}, {362.75, 550.4, 36.2, 1, -62.2}, {405.3, 549.95, 36.2, -1, 62.6},
+        {407.6, 654.75, 36.1, -1, 23}, {416.65, 671.25, 36.4, -1, 28}, {433.55, 665.6, 34.1, -1, 29.4},
+        {454.9, 661, 25.9, -1, 22.5}}},
+      {{{235.4, 608.75, 38.8, 1, -125.8}, {531.75, 607.15, 38.8, -1, 125.8}}}};
+  static const TravelHands zuli{
+      {{{473.65, 598.8, 27.1, 1, -119.2}, {472.3, 571, 33.5, 1, -130.2}, {467.25, 552.85, 33.5, 1, -130.2},
+        {447.75, 543.2, 33.8, 1, -129.2}, {367.25, 556.1, 40.1, 1, -151.1}, {407.4, 472.75, 40.1, -1, -167.4},
+        {323.05, 454.3, 33.8, -1, 138.2}, {292.55, 460.5, 33.5, -1, 130.2}, {289.4, 474.35, 33.5, -1, 130.2},
+        {278.35, 499.15, 27.1, -1, 123.9}}},
+      {{{338.8, 692.2, 36.8, 1, -144.3}, {387.2, 621.7, 36.8, -1, 164.2}}}};
+  return who == Who::Tivana ? tivana : zuli;
+}
+
+// Hand 0 holds fingers 0..4 and wears bracelet [0]; hand 1 the others.
+HandPose travelPose(Who who, int hand) {
+  const TravelHands& table = handsOf(who);
+  HandPose pose;
+  for (int i = 0; i < 5; ++i) pose.nails[i] = table.nails[hand * 5 + i];
+  pose.bracelet = table.bracelets[hand];
+  if (who == Who::Tivana) {
+    pose.elbow = hand == 0 ? Point{170, 700} : Point{620, 700};
+    pose.shoulder = hand == 0 ? Point{300, 505} : Point{598, 505};
+  } else {
+    pose.elbow = hand == 0 ? Point{250, 830} : Point{480, 770};
+    pose.shoulder = hand == 0 ? Point{222, 500} : Point{515, 500};
+  }
+  return pose;
+}
+
+void drawTravelHand(Canvas& c, Who who, int hand) {
+  const CharacterLook& look = lookOf(who);
+  drawHand(c, travelPose(who, hand), look.skin, look.skinShade);
+}
+
+// A little bunch of blossoms held in the hands at the blossom garden.
+void blossomBunch(Canvas& c) {
+  for (int i = 0; i < 7; ++i) {
+    const double a = i * 2 * kPi / 7;
+    c.circle(384 + std::cos(a) * 34, 575 + std::sin(a) * 26, 16);
+    c.fillThenStroke(ui::kLightPink, ui::kPink, 2);
+  }
+  c.circle(384, 575, 12);
+  c.fill(ui::kYellow);
+}
+
+struct OutfitColours {
+  Colour top;
+  Colour trim;
+  Colour skirt;
+  Colour pattern;
+};
+
+OutfitColours outfitColours(Who who, int destination) {
+  static const uint32_t table[kDestinations][4] = {
+      {0xFFD54F, 0xFFFFFF, 0xFFB74D, 0xFF7043}, {0xE53950, 0xFFFFFF, 0x3F51B5, 0xFFFFFF},
+      {0xE3F2FD, 0xB0BEC5, 0x64B5F6, 0xFFFFFF}, {0xF5DEB3, 0xC08848, 0xE0A860, 0x8D5A3A},
+      {0xF8BBD0, 0xD81B60, 0xF06292, 0xFFFFFF}, {0xC8B07A, 0x6D4C33, 0xA1887F, 0x6D4C33},
+      {0xBA68C8, 0xFFFFFF, 0x9575CD, 0xFFF59D}, {0x4A148C, 0xFFD54F, 0x311B92, 0xFFD54F},
+      {0x81C784, 0x33691E, 0x558B2F, 0xDCEDC8}, {0xB3E5FC, 0xFFD54F, 0x81D4FA, 0xFFFFFF}};
+  const uint32_t* row = table[destination - 1];
+  // Zuli wears the same designs with top and skirt colours swapped.
+  const Colour a = Colour::hex(row[0]);
+  const Colour b = Colour::hex(row[2]);
+  return {who == Who::Tivana ? a : b, Colour::hex(row[1]), who == Who::Tivana ? b : a, Colour::hex(row[3])};
+}
+
+// An outfit in close-up units: a top from the neckline and a skirt to the
+// bottom of the tallest screen, dotted, striped or plain by destination.
+void drawOutfit(Canvas& c, Who who, int destination) {
+  const OutfitColours colours = outfitColours(who, destination);
+  c.moveTo(120, 1080);
+  c.lineTo(660, 1080);
+  c.curveTo(760, 1400, 860, 1800, 900, 2040);
+  c.lineTo(-120, 2040);
+  c.curveTo(-80, 1800, 20, 1400, 120, 1080);
+  c.closePath();
+  c.fillThenStroke(colours.skirt, colours.skirt.shade(-0.35), 5);
+  c.save();
+  c.moveTo(120, 1080);
+  c.lineTo(660, 1080);
+  c.lineTo(900, 2040);
+  c.lineTo(-120, 2040);
+  c.closePath();
+  c.clip();
+  for (int row = 0; row < 10; ++row) {
+    for (int col = 0; col < 12; ++col) {
+      const double x = -100 + col * 90 + (row % 2) * 45;
+      const double y = 1130 + row * 95;
+      if (destination % 3 == 1) {
+        c.circle(x, y, 16);
+        c.fill(colours.pattern.withAlpha(0.85));
+      } else if (destination % 3 == 2) {
+        c.rect(-200, 1120 + row * 100, 1200, 30);
+        c.fill(colours.pattern.withAlpha(0.5));
+        break;
+      } else if (col % 3 == 0) {
+        twinkle(c, x, y, 18, colours.pattern.withAlpha(0.8));
+      }
     }
   }
-  for (int i = 1; i <= 10; ++i) {
-    catalog.picture("assetTravel/travel" + std::to_string(i) + ".png", 768, 1366,
-                    sketch("travel " + std::to_string(i), teal));
+  c.restore();
+  drawTop(c, colours.top, colours.trim);
+  c.rect(110, 1050, 560, 50);
+  c.fillThenStroke(colours.trim, colours.trim.shade(-0.3), 3);
+}
+
+// Earrings hanging from both ear lobes, one design per destination.
+void drawEarrings(Canvas& c, int destination) {
+  for (double x : {232.0, 548.0}) {
+    const double y = 505;
+    c.moveTo(x, y);
+    c.lineTo(x, y + 30);
+    c.stroke(ui::kYellow.shade(-0.2), 6);
+    const Point gem{x, y + 62};
+    switch (destination) {
+      case 1: c.star(gem.x, gem.y, 34, 14, 5); c.fillThenStroke(Colour::hex(0xFF8A65), ui::kWhite, 3); break;
+      case 2: c.circle(gem.x, gem.y, 24); c.fillThenStroke(Colour::hex(0xFFF8E1), Colour::hex(0xBCAAA4), 3); break;
+      case 3: twinkle(c, gem.x, gem.y, 36, Colour::hex(0x90CAF9)); break;
+      case 4: c.circle(gem.x, gem.y - 4, 32); c.stroke(ui::kYellow.shade(-0.1), 8); break;
+      case 5: c.heart(gem.x, gem.y, 46); c.fillThenStroke(ui::kLightPink, ui::kPink, 3); break;
+      case 7: c.star(gem.x, gem.y, 32, 13, 5); c.fillThenStroke(ui::kYellow, ui::kOrange, 3); break;
+      case 8: c.polygon({{gem.x, gem.y - 34}, {gem.x + 22, gem.y}, {gem.x, gem.y + 34}, {gem.x - 22, gem.y}}); c.fillThenStroke(Colour::hex(0xE1F5FE), Colour::hex(0x7E57C2), 3); break;
+      case 9: c.ellipse(gem.x, gem.y, 16, 34); c.fillThenStroke(Colour::hex(0x66BB6A), Colour::hex(0x2E7D32), 3); break;
+      default: c.heart(gem.x, gem.y, 44); c.fillThenStroke(Colour::hex(0xCE93D8), ui::kWhite, 3); break;
+    }
   }
+}
+
+// A safari hat resting on top of the hair.
+void drawHat(Canvas& c) {
+  c.ellipse(390, 40, 380, 70);
+  c.fillThenStroke(Colour::hex(0xD7B98A), Colour::hex(0x8D6E4A), 6);
+  c.moveTo(150, 40);
+  c.curveTo(160, -240, 620, -240, 630, 40);
+  c.closePath();
+  c.fillThenStroke(Colour::hex(0xE2C699), Colour::hex(0x8D6E4A), 6);
+  c.rect(160, -10, 460, 44);
+  c.fill(Colour::hex(0x6D4C33));
+}
+
+void addFigures(Catalog& catalog, Who who) {
+  const int k = characterNumber(who);
+  const std::string cha = "cha" + std::to_string(k);
+  const PageMap map = travelMap(who);
+  const Point bodyCorner = who == Who::Tivana ? Point{56.75, 192.45} : Point{167.15, 190.6};
+  const Point handCorner = who == Who::Tivana ? Point{39.35, 510.7} : Point{273.2, 442.05};
+  const Point hand2Corner = who == Who::Tivana ? Point{39.35, 510.7} : Point{171.05, 531.3};
+  AtlasEntry& figure = catalog.atlas("assetTravel/" + cha + "Travel.png");
+  figure.frame("body", 720, 1000, [who, map, bodyCorner](Canvas& c) {
+    enterCloseUp(c, bodyCorner, map);
+    drawHead(c, who);
+  });
+  // Tivana's first hand layer holds both her hands, the second adds the
+  // blossoms she holds at one destination; Zuli's hands cross, one per layer.
+  figure.frame("hand", who == Who::Tivana ? 620 : 320, who == Who::Tivana ? 380 : 320, [who, handCorner](Canvas& c) {
+    c.translate(-handCorner.x, -handCorner.y);
+    drawTravelHand(c, who, 1);
+    if (who == Who::Tivana) drawTravelHand(c, who, 0);
+  });
+  figure.frame("hand2", who == Who::Tivana ? 620 : 320, who == Who::Tivana ? 380 : 310, [who, hand2Corner](Canvas& c) {
+    c.translate(-hand2Corner.x, -hand2Corner.y);
+    drawTravelHand(c, who, 0);
+    if (who == Who::Tivana) {
+      drawTravelHand(c, who, 1);
+      blossomBunch(c);
+    }
+  });
+  for (int d = 1; d <= kDestinations; ++d) {
+    const std::string n = std::to_string(d);
+    const Point shirt = who == Who::Tivana ? Point{d == 6 ? 28.1 : 69.1, 460.45} : Point{4.2, 473.3};
+    catalog.picture("assetTravel/" + cha + "shirt" + n + ".png", who == Who::Tivana ? 640 : 744,
+                    who == Who::Tivana ? 735 : 722, [who, d, map, shirt](Canvas& c) {
+                      enterCloseUp(c, shirt, map);
+                      drawOutfit(c, who, d);
+                    });
+    const Point ear = d == 6 ? (who == Who::Tivana ? Point{197, -36.35} : Point{109.2, -39})
+                             : (who == Who::Tivana ? Point{337, 369.65} : Point{256.2, 368});
+    catalog.picture("assetTravel/" + cha + "earring" + n + ".png", 512, 200, [d, map, ear](Canvas& c) {
+      enterCloseUp(c, ear, map);
+      d == 6 ? drawHat(c) : drawEarrings(c, d);
+    });
+  }
+}
+
+void destinationCard(Canvas& c, int destination) {
+  c.roundRect(4, 4, 192, 212, 24);
+  c.fillThenStroke(ui::kWhite, ui::kPink, 6);
+  c.save();
+  c.roundRect(14, 14, 172, 192, 18);
+  c.clip();
+  c.translate(14, 14);
+  c.scale(172.0 / 768, 172.0 / 768);
+  c.translate(0, -420);
+  drawDestination(c, destination);
+  c.restore();
+  c.roundRect(24, 160, 152, 40, 18);
+  c.fill(ui::kWhite.withAlpha(0.85));
+  c.text(destinationName(destination), 100, 180, 24, ui::kHotPink, 140);
+}
+
+void travelBar(Canvas& c) {
+  c.roundRect(0, 0, 768, 320, 40);
+  c.fillVertical(Colour::hex(0xF8BBD0), Colour::hex(0xF06292), 0, 279, true);
+  c.stroke(ui::kWhite, 6);
+  c.roundRect(72, 27, 626, 236, 22);
+  c.fill(Colour::hex(0xFFF0F6));
+  drawIcon(c, Icon::Plane, 40, 40, 50);
+}
+
+void arrowTab(Canvas& c, bool pressed) {
+  glossyBox(c, 2, 2, 52, 76, 18, ui::kLilac, pressed);
+  const double y = pressed ? 42 : 38;
+  c.polygon({{14, y}, {40, y - 20}, {40, y + 20}});
+  c.fillThenStroke(ui::kWhite, ui::kPurple, 3);
+}
+
+}  // namespace
+
+void addTravelArt(Catalog& catalog) {
+  AtlasEntry& bar = catalog.atlas("assetTravel/travelAsset.png");
+  bar.frame("bottomBar", 768, 279, travelBar);
+  bar.frame("arrow0", 56, 80, [](Canvas& c) { arrowTab(c, false); });
+  bar.frame("arrow1", 56, 80, [](Canvas& c) { arrowTab(c, true); });
+  for (int d = 1; d <= kDestinations; ++d) {
+    bar.frame("allP" + std::to_string(d - 1), 200, 220, [d](Canvas& c) { destinationCard(c, d); });
+    catalog.picture("assetTravel/travel" + std::to_string(d) + ".png", 768, 1366, [d](Canvas& c) { drawDestination(c, d); });
+  }
+  addFigures(catalog, Who::Tivana);
+  addFigures(catalog, Who::Zuli);
 }
 
 }  // namespace artgen

@@ -1,0 +1,78 @@
+#include "tools/artgen/HandModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace artgen {
+namespace {
+
+// The degree of the game's tables: (22/7)/180 radians.
+constexpr double kRadiansPerDegree = 0.01746031746031746;
+// A nail picture is 44 wide with its plate at the top and the finger running
+// down past it: the fingertip just below the plate, the finger's root far above.
+constexpr Point kNailCentre{22, 26};
+constexpr Point kFingertip{22, 58};
+constexpr double kFingerRoot = -120;
+constexpr double kFingerWidth = 44;
+// A bracelet picture is 180 x 110 with the wrist through its middle.
+constexpr Point kBraceletCentre{90, 55};
+
+Point add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point scaled(Point a, double s) { return {a.x * s, a.y * s}; }
+
+void capsule(Canvas& c, Point from, Point to, double width, const Colour& skin, const Colour& shade) {
+  c.moveTo(from.x, from.y);
+  c.lineTo(to.x, to.y);
+  c.stroke(shade, width + 3);
+  c.moveTo(from.x, from.y);
+  c.lineTo(to.x, to.y);
+  c.stroke(skin, width);
+}
+
+}  // namespace
+
+Point HandSpot::map(Point local) const {
+  const double s = percent / 100;
+  const double a = degrees * kRadiansPerDegree;
+  const double lx = local.x * s * direction;
+  const double ly = local.y * s;
+  return {x + lx * std::cos(a) - ly * std::sin(a), y + lx * std::sin(a) + ly * std::cos(a)};
+}
+
+Point HandSpot::turn(Point local) const {
+  const Point origin = map({0, 0});
+  const Point tip = map(local);
+  const double length = std::hypot(tip.x - origin.x, tip.y - origin.y);
+  return {(tip.x - origin.x) / length, (tip.y - origin.y) / length};
+}
+
+void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour& shade) {
+  const Point wrist = pose.bracelet.map(kBraceletCentre);
+  const double wristWidth = pose.bracelet.percent / 100 * 120;
+  capsule(c, pose.shoulder, pose.elbow, wristWidth * 1.35, skin, shade);
+  capsule(c, pose.elbow, wrist, wristWidth, skin, shade);
+  // The palm joins the wrist to the roots of the four fingers.
+  std::vector<Point> palm = {wrist};
+  Point knuckleSum{0, 0};
+  for (int i = 0; i < 5; ++i) {
+    const HandSpot& nail = pose.nails[i];
+    const Point root = nail.map({kNailCentre.x, kFingerRoot * 0.55});
+    palm.push_back(root);
+    knuckleSum = add(knuckleSum, root);
+  }
+  const Point palmCentre = scaled(add(scaled(knuckleSum, 1.0 / 5), wrist), 0.5);
+  c.blob({wrist, palm[1], palm[2], palm[3], palm[4], palm[5]});
+  c.fillThenStroke(skin, shade, 2);
+  c.circle(palmCentre.x, palmCentre.y, wristWidth * 0.85);
+  c.fill(skin);
+  for (const HandSpot& nail : pose.nails) {
+    const double width = kFingerWidth * nail.percent / 100;
+    const Point tip = nail.map(kFingertip);
+    const Point root = nail.map({kNailCentre.x, kFingerRoot});
+    const Point into = scaled(add(root, palmCentre), 0.5);
+    capsule(c, into, tip, width, skin, shade);
+  }
+}
+
+}  // namespace artgen
