@@ -1,0 +1,164 @@
+#pragma once
+// The hub: the engine's root, which starts the game, shows one page at a
+// time and changes pages under the wait cover.
+//
+// Hook points for the menu, the camera pop-up and the travel bar:
+//  - showMenu()        the page change has just added a page 2..6 at index 0;
+//                      the menu goes on top of the hub with its closed button
+//                      "btnmenu1" hidden and untouchable. While the wait cover
+//                      fades out the hub shows "btnmenu1" untouchable, and
+//                      makes it touchable when the cover is gone (found by name).
+//  - removeMenu()      the old page 2..6 is going (page change or teardown).
+//  - menuPulse(bool)   "playanimate" (true) / "stopanimate" (false) from the hair page.
+//  - shareEnded()      "ShareEnd": a Facebook post has ended (camera pop-up).
+//  - tearDownHubParts() the teardown, before the hub is purged: stop the
+//                      frame work of the menu, camera pop-up and travel bar.
+// The page marks "maskMenu3".."maskMenu6" are members of the hub (setMember);
+// a page change removes and disposes them. What those parts may use here:
+// the hub container itself, currentPage(), startPageChange(), imgMaskMenu(),
+// the shared state (state(): nowPage, goPage, ratioY, textures) and sounds
+// (SoundLoad::play). Until the menu, camera and travel bar exist these hooks
+// do nothing.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/input/Touch.h"
+#include "engine/runtime/Timer.h"
+#include "engine/runtime/Tween.h"
+#include "engine/text/TextField.h"
+#include "engine/time/EngineClock.h"
+#include "game/core/Face.h"
+#include "game/core/LoadChain.h"
+#include "game/core/SoundLoad.h"
+
+namespace game {
+
+class Main : public Face {
+ public:
+  Main();
+  ~Main() override;
+
+  // The hub start, run when the hub joins the stage and again by reStart():
+  // screen-fit members, timers, guide progress and stored game, then the
+  // loading chain (logo and loading picture on a cold start; the wait cover
+  // and the remembered page and character after a restart).
+  void addStage() override;
+
+  // Shows (true) or hides the exit dialog; showing does nothing before the
+  // dialog is built or while it shows. While it shows it stays on top of
+  // everything the hub holds and takes every touch.
+  void addRemoveExit(bool show);
+  bool exitDialogShowing() const { return exitShowing_; }
+  // What the dialog's "exit" does (the application's exitapp).
+  void setExitApp(std::function<void()> exitApp) { exitApp_ = std::move(exitApp); }
+
+  // Starts a change to `page`: a new wait cover on top, fading in, then the
+  // old page goes, the effect atlases load (pages 2..5) and the new page is
+  // built. The cover takes every touch until the new page is ready.
+  void startPageChange(int page);
+  // The page shown (or being built), or null.
+  const FacePtr& currentPage() const { return page_; }
+  // The menu's veil: a white quad 768 x 1366 at alpha 0, made at every hub start.
+  const std::shared_ptr<engine::Quad>& imgMaskMenu() const { return imgMaskMenu_; }
+
+  // The teardown: stops timers, music and pending work, remembers the page
+  // and character, takes the page down, purges the hub and frees the shared
+  // textures. Safe to call twice.
+  void delAll();
+  // The restart after a teardown: stops any music and starts the hub again.
+  void reStart();
+  // The hub was torn down and has not started again.
+  bool tornDown() const { return tornDown_; }
+
+  // Hook points (see the top of this file).
+  void showMenu();
+  void removeMenu();
+  void menuPulse(bool run);
+  void shareEnded();
+  void tearDownHubParts();
+
+  engine::DisplayObject* hitTest(double lx, double ly) override;
+  void render(engine::Painter& painter, const engine::RenderState& state) override;
+
+ private:
+  // Start-up.
+  void removeLogo();
+  void loadAllTexture(int step);
+  void loadTitleAtlases();
+  void buildExitDialog();
+  void buildLogo();
+  void afterChain();
+  void delayfinish3();
+  void showLoadingPicture();
+  void delayfinish4();
+  void onBTN(engine::Event& event);
+  void keepExitDialogOnTop();
+  // Page change.
+  void addWaitCover();
+  void loadPageIn();
+  void delayfinish1();
+  void changepage(int target, int old);
+  void initEffect(int step);
+  void showpage(int page);
+  void showpage2(int page);
+  void afterChange();
+  void loadPageOut();
+  void coverGone();
+  // Caption.
+  void createLabel(int page);
+  void godown();
+  void removeCaption();
+  // Title and character choice.
+  void gototitle();
+  void gooption();
+  void gotitle();
+  void armCharacterChoice();
+  void disarmCharacterChoice();
+  void touchSelect(engine::Event& event);
+  bool inChoiceBand(double x, double y) const;
+  void fontbtn(int character, bool big);
+  void soundEnd();
+  // Teardown.
+  void takeDownPage();
+  void cancelPendingWork();
+  void freeSharedTextures();
+  void freeEffectAtlases();
+  void removeAndDispose(engine::DisplayObjectPtr& object);
+  void registerHubEvents();
+
+  // Runs `step` every displayed frame until it returns true, then `done`.
+  void everyFrame(const std::string& key, std::function<bool()> step, std::function<void()> done = {});
+  void stopFrame(const std::string& key);
+  // Fades `object` by `delta` per frame until its alpha is 1 (delta > 0) or 0.
+  void fade(const std::string& key, const engine::DisplayObjectPtr& object, double delta,
+            std::function<void()> done);
+  void after(std::unique_ptr<engine::Timer>& timer, std::function<void()> done);
+
+  std::function<void()> exitApp_;
+  bool tornDown_ = false;
+  bool exitShowing_ = false;
+  bool hitbtn_ = false;
+  FacePtr page_;
+
+  std::unique_ptr<engine::Timer> myTimer_, myTimer3_, timerLabel_;
+  LoadChain loadTexture_;
+  LoadChain effectChain_;
+  std::unique_ptr<engine::Tween> coverTween_;
+  engine::EngineClock::Handle showpageCall_ = 0;
+  SoundLoadPtr voice_;
+  std::map<std::string, engine::ListenerId> frameHandlers_;
+  engine::ListenerId touchSelect_ = 0;
+
+  engine::TexturePtr textureLogo_, textureLoadTitle_;
+  engine::TexturePtr exitBgTexture_, exitExitTexture_, exitResumeTexture_;
+  engine::DisplayObjectPtr bgLogoQuad_, imgLogo_, imgLoadTitle_, imgWaitBG_;
+  std::shared_ptr<engine::Quad> imgMaskMenu_;
+  std::vector<engine::DisplayObjectPtr> exitDialog_;  // dark cover, background, "resume", "exit"
+  engine::DisplayObjectPtr sprLabel_;
+};
+
+}  // namespace game
