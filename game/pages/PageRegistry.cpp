@@ -1,15 +1,14 @@
-// The pages engineer's file: the pages that are built replace their stand-ins here.
-//
-//   void registerBuiltPages() {
-//     PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); });
-//   }
-//
-// Registration is an explicit list (not static initialisers) so that the
-// linker keeps every page of the static library.
+// The pages that are built replace their stand-ins here. Registration is an
+// explicit list (not static initialisers) so that the linker keeps every
+// page of the static library.
 #include "game/core/PageFactory.h"
+#include "game/core/SharedState.h"
+#include "game/pages/travel/Travel.h"
 
 namespace game {
 
-void registerBuiltPages() {}
+void registerBuiltPages() {
+  PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
+}
 
 }  // namespace game

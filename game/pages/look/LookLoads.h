@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/core/LoadChain.h"
+#include "game/pages/look/LookNames.h"
+
+namespace game {
+
+// Steps of a page's load chain that fill one picture the page owns: a plain
+// texture, or an atlas with the file's built-in description. A hair picture
+// is tinted with its colour-table row before it becomes a texture.
+void loadTexture(LoadChain& chain, const std::string& path, engine::TexturePtr& into,
+                 std::optional<int> tintRow = std::nullopt);
+void loadAtlas(LoadChain& chain, const look::LookFile& file, engine::TextureAtlasPtr& into,
+               std::optional<int> tintRow = std::nullopt);
+
+// True when the picture holds pixels (a file that failed to load gives none).
+bool hasPixels(const engine::TexturePtr& texture);
+
+}  // namespace game
