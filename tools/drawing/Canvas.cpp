@@ -125,6 +125,14 @@ void Canvas::paint(const Colour& colour) {
   cairo_paint(cr_);
 }
 
+void Canvas::paintOver(const Colour& colour) {
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
+  setColour(colour);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
 void Canvas::textPath(const std::string& words, double cx, double cy, double size,
                       double maxWidth) {
   // Thai words need a face with Thai letters.

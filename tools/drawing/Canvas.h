@@ -61,6 +61,8 @@ class Canvas {
                   bool keepPath = false);
   void fillThenStroke(const Colour& fillColour, const Colour& line, double width);
   void paint(const Colour& colour);
+  // Paints a colour over what is already drawn, only where something is.
+  void paintOver(const Colour& colour);
 
   // Bold sans-serif text centred on (cx, cy), shrunk to fit maxWidth if given.
   void text(const std::string& words, double cx, double cy, double size, const Colour& colour,
