@@ -3,11 +3,13 @@
 // page of the static library.
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
+#include "game/pages/title/Title.h"
 #include "game/pages/travel/Travel.h"
 
 namespace game {
 
 void registerBuiltPages() {
+  PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); });
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
 }
 

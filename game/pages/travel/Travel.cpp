@@ -6,6 +6,7 @@
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/TextureRelease.h"
 #include "game/pages/look/LookNames.h"
+#include "game/pages/look/PageParts.h"
 #include "game/pages/travel/TravelLayout.h"
 
 namespace game {
@@ -22,13 +23,6 @@ int pickedDestination() {
 }
 
 int chosenCharacter() { return state().selChar.value_or(1) == 2 ? 2 : 1; }
-
-engine::ImagePtr namedImage(const engine::TexturePtr& texture, const std::string& name, engine::Point at) {
-  auto image = std::make_shared<engine::Image>(texture);
-  image->setName(name);
-  image->setPosition(at.x, at.y);
-  return image;
-}
 
 }  // namespace
 
