@@ -64,8 +64,10 @@ struct PlatePlace {
 constexpr std::array<PlatePlace, 2> kPlates = {{{{67.75, 776.95}, {78.25, 779.55}},
                                                 {{498.85, 793.35}, {505.55, 795.3}}}};
 
-engine::ImagePtr imageAt(const engine::TexturePtr& texture, double x, double y, double alpha = 1) {
+engine::ImagePtr imageAt(const std::string& name, const engine::TexturePtr& texture, double x, double y,
+                         double alpha = 1) {
   auto image = std::make_shared<engine::Image>(texture);
+  image->setName(name);
   image->setPosition(x, y);
   image->setAlpha(alpha);
   return image;
@@ -86,6 +88,7 @@ void freeAtlas(engine::TextureAtlasPtr& atlas) {
 Main::Main()
     : loadTexture_([this](int step) { loadAllTexture(step); }),
       effectChain_([this](int step) { initEffect(step); }) {
+  setName("hub");
   loadTexture_.setMayGoOn([] { return !state().isInactive; });
 }
 
@@ -208,18 +211,17 @@ void Main::buildExitDialog() {
   const double ratioY2 = state().ratioY2;
   auto cover = std::make_shared<engine::Quad>(768, 1366, 0x000000);
   cover->setAlpha(0.7);
-  auto resume = imageAt(exitResumeTexture_, 158.65, 544.4 + ratioY2);
-  resume->setName("resume");
-  auto exit = imageAt(exitExitTexture_, 396.85, 544.4 + ratioY2);
-  exit->setName("exit");
+  cover->setName("exitCover");
+  auto resume = imageAt("resume", exitResumeTexture_, 158.65, 544.4 + ratioY2);
+  auto exit = imageAt("exit", exitExitTexture_, 396.85, 544.4 + ratioY2);
   for (const auto& button : {resume, exit}) {
     button->addEventListener(engine::events::kTouch, [this](engine::Event& event) { onBTN(event); });
   }
-  exitDialog_ = {cover, imageAt(exitBgTexture_, 101.85, 312.4 + ratioY2), resume, exit};
+  exitDialog_ = {cover, imageAt("exitBg", exitBgTexture_, 101.85, 312.4 + ratioY2), resume, exit};
 }
 
 void Main::buildLogo() {
-  auto logo = imageAt(textureLogo_, 0, 0, 0);
+  auto logo = imageAt("imgLogo", textureLogo_, 0, 0, 0);
   logo->setPosition(384 - logo->width() / 2, (1024 + 2 * state().ratioY2) / 2 - logo->height() / 2);
   imgLogo_ = logo;
   addChild(imgLogo_);
@@ -239,7 +241,7 @@ void Main::delayfinish3() {
 
 void Main::showLoadingPicture() {
   removeAndDispose(imgLogo_);
-  imgLoadTitle_ = imageAt(textureLoadTitle_, 0, state().ratioY, 0);
+  imgLoadTitle_ = imageAt("imgLoadTitle", textureLoadTitle_, 0, state().ratioY, 0);
   addChild(imgLoadTitle_);
   fade("loadingPicture", imgLoadTitle_, kFadeStep, [this] { after(myTimer3_, [this] { delayfinish4(); }); });
 }
@@ -319,7 +321,7 @@ void Main::startPageChange(int page) {
 
 void Main::addWaitCover() {
   removeAndDispose(imgWaitBG_);
-  imgWaitBG_ = imageAt(state().textureWaitBG, 0, state().ratioY, 0);
+  imgWaitBG_ = imageAt("imgWaitBG", state().textureWaitBG, 0, state().ratioY, 0);
   addChild(imgWaitBG_);
 }
 
