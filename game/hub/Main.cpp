@@ -629,15 +629,15 @@ void Main::removeAndDispose(engine::DisplayObjectPtr& object) {
 
 // ------------------------------------------------------------- hook points
 
-void Main::showMenu() {}
+void Main::showMenu() { menu_->showMenu(); }
 
-void Main::removeMenu() {}
+void Main::removeMenu() { menu_->removeMenu(); }
 
-void Main::menuPulse(bool) {}
+void Main::menuPulse(bool run) { menu_->pulse(run); }
 
-void Main::shareEnded() {}
+void Main::shareEnded() { menu_->camera().popup().shareEnded(); }
 
-void Main::tearDownHubParts() {}
+void Main::tearDownHubParts() { menu_->tearDown(); }
 
 // ----------------------------------------------------------- frame helpers
 

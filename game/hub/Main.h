@@ -17,8 +17,7 @@
 // a page change removes and disposes them. What those parts may use here:
 // the hub container itself, currentPage(), startPageChange(), imgMaskMenu(),
 // the shared state (state(): nowPage, goPage, ratioY, textures) and sounds
-// (SoundLoad::play). Until the menu, camera and travel bar exist these hooks
-// do nothing.
+// (SoundLoad::play). The hooks hand over to menu().
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +33,7 @@
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
 #include "game/core/SoundLoad.h"
+#include "game/hub/Menu.h"
 
 namespace game {
 
@@ -80,6 +80,8 @@ class Main : public Face {
   void menuPulse(bool run);
   void shareEnded();
   void tearDownHubParts();
+  // The menu with the camera and the travel bar it opens.
+  Menu& menu() { return *menu_; }
 
   engine::DisplayObject* hitTest(double lx, double ly) override;
   void render(engine::Painter& painter, const engine::RenderState& state) override;
@@ -159,6 +161,9 @@ class Main : public Face {
   std::shared_ptr<engine::Quad> imgMaskMenu_;
   std::vector<engine::DisplayObjectPtr> exitDialog_;  // dark cover, background, "resume", "exit"
   engine::DisplayObjectPtr sprLabel_;
+
+  // Last, so it goes first: its parts leave the hub while the hub still stands.
+  std::unique_ptr<Menu> menu_ = std::make_unique<Menu>(*this);
 };
 
 }  // namespace game

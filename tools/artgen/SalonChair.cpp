@@ -19,23 +19,37 @@ void capeDots(Canvas& c, double left, double top, double right, double bottom, d
   }
 }
 
-// The cape's collar and drape below the chin, in close-up units.
-void capeTop(Canvas& c) {
+void capeTopPath(Canvas& c) {
   c.moveTo(330, 640);
   c.curveTo(350, 660, 430, 660, 450, 640);
   c.curveTo(520, 700, 560, 760, 570, 1100);
   c.lineTo(210, 1100);
   c.curveTo(220, 760, 260, 700, 330, 640);
   c.closePath();
+}
+
+void capeFrontPath(Canvas& c) {
+  c.moveTo(190, 0);
+  c.curveTo(120, 20, 60, 90, 40, 490);
+  c.lineTo(728, 490);
+  c.curveTo(708, 90, 648, 20, 578, 0);
+  c.closePath();
+}
+
+// Cape cloth: filled, outlined and dotted inside its outline.
+void cape(Canvas& c, void (*path)(Canvas&), double left, double top, double right, double bottom, double step) {
+  path(c);
   c.fillThenStroke(kCape, kCape.shade(-0.3), 3);
   c.save();
-  c.moveTo(330, 640);
-  c.curveTo(520, 700, 560, 760, 570, 1100);
-  c.lineTo(210, 1100);
-  c.curveTo(220, 760, 260, 700, 330, 640);
+  path(c);
   c.clip();
-  capeDots(c, 200, 700, 580, 1100, 44);
+  capeDots(c, left, top, right, bottom, step);
   c.restore();
+}
+
+// The cape's collar and drape below the chin, in close-up units.
+void capeTop(Canvas& c) {
+  cape(c, capeTopPath, 200, 700, 580, 1100, 44);
   c.moveTo(330, 640);
   c.curveTo(350, 668, 430, 668, 450, 640);
   c.stroke(ui::kWhite, 10);
@@ -45,44 +59,13 @@ void capeFront(Canvas& c) {
   // The chair's back and arms at the sides, the cape over the shoulders.
   c.roundRect(30, 60, 708, 460, 60);
   c.fillThenStroke(kChair, kChair.shade(-0.35), 5);
-  c.moveTo(190, 0);
-  c.curveTo(120, 20, 60, 90, 40, 490);
-  c.lineTo(728, 490);
-  c.curveTo(708, 90, 648, 20, 578, 0);
-  c.closePath();
-  c.fillThenStroke(kCape, kCape.shade(-0.3), 4);
-  c.save();
-  c.moveTo(190, 0);
-  c.curveTo(120, 20, 60, 90, 40, 490);
-  c.lineTo(728, 490);
-  c.curveTo(708, 90, 648, 20, 578, 0);
-  c.clip();
-  capeDots(c, 40, 30, 730, 490, 40);
-  c.restore();
-}
-
-void toolBar(Canvas& c) {
-  c.rect(0, 12, 768, 118);
-  c.fillVertical(Colour::hex(0xF8BBD0), Colour::hex(0xF06292), 12, 130);
-  for (int i = 0; i < 24; ++i) {
-    c.arc(16 + i * 32, 12, 16, 3.14159265, 2 * 3.14159265);
-    c.fill(Colour::hex(0xF8BBD0));
-  }
-  c.rect(0, 12, 768, 4);
-  c.fill(ui::kWhite.withAlpha(0.8));
+  cape(c, capeFrontPath, 40, 30, 730, 490, 40);
 }
 
 }  // namespace
 
 PageMap hairPageMap(Who who) { return who == Who::Tivana ? PageMap{0.55, {167.7, 139.9}} : PageMap{0.55, {167.8, 139.1}}; }
 
-void drawPointer(Canvas& c, double bob) {
-  c.save();
-  c.translate(35, 30 + bob);
-  c.polygon({{-14, -26}, {14, -26}, {14, 0}, {26, 0}, {0, 28}, {-26, 0}, {-14, 0}});
-  c.fillThenStroke(ui::kYellow, ui::kOrange, 4);
-  c.restore();
-}
 
 void drawSalonBackdrop(Canvas& c) {
   c.rect(0, 0, 768, 1366);
@@ -120,7 +103,7 @@ void addSalonChairFrames(AtlasEntry& atlas) {
     });
   }
   atlas.frame("hairFront", 768, 490, capeFront);
-  atlas.frame("hairBar", 768, 130, toolBar);
+  atlas.frame("hairBar", 768, 130, [](Canvas& c) { toolBar(c, ui::kLightPink, ui::kPink); });
 }
 
 }  // namespace artgen

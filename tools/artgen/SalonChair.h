@@ -10,8 +10,6 @@ PageMap hairPageMap(Who who);
 // Adds the frames both pages' atlases share: the two bodies, the cape and
 // chair front, and the tool bar.
 void addSalonChairFrames(AtlasEntry& atlas);
-// A bobbing pointer marking the current tool.
-void drawPointer(Canvas& c, double bob);
 // The salon behind the hair and colour pages.
 void drawSalonBackdrop(Canvas& c);
 

@@ -71,6 +71,14 @@ void title(Canvas& c, const std::string& words, double cx, double cy, double siz
   c.outlinedText(words, cx, cy, size, colour, ui::kWhite, size * 0.1 + 1, maxWidth);
 }
 
+void drawPointer(Canvas& c, double bob) {
+  c.save();
+  c.translate(35, 30 + bob);
+  c.polygon({{-14, -26}, {14, -26}, {14, 0}, {26, 0}, {0, 28}, {-26, 0}, {-14, 0}});
+  c.fillThenStroke(ui::kYellow, ui::kOrange, 4);
+  c.restore();
+}
+
 void twinkle(Canvas& c, double cx, double cy, double r, const Colour& colour) {
   c.moveTo(cx, cy - r);
   c.curveTo(cx + r * 0.12, cy - r * 0.12, cx + r * 0.12, cy - r * 0.12, cx + r, cy);
@@ -79,6 +87,19 @@ void twinkle(Canvas& c, double cx, double cy, double r, const Colour& colour) {
   c.curveTo(cx - r * 0.12, cy - r * 0.12, cx - r * 0.12, cy - r * 0.12, cx, cy - r);
   c.closePath();
   c.fill(colour);
+}
+
+void toolBar(Canvas& c, const Colour& top, const Colour& bottom) {
+  const double w = c.width();
+  const double h = c.height();
+  c.rect(0, 12, w, h - 12);
+  c.fillVertical(top, bottom, 12, h);
+  for (double x = 16; x < w + 16; x += 32) {
+    c.arc(x, 12, 16, 3.14159265358979, 2 * 3.14159265358979);
+    c.fill(top);
+  }
+  c.rect(0, 12, w, 4);
+  c.fill(ui::kWhite.withAlpha(0.8));
 }
 
 void backdrop(Canvas& c, const Colour& top, const Colour& bottom, uint32_t seed) {

@@ -19,8 +19,13 @@ void panel(Canvas& c, double x, double y, double w, double h, const Colour& bord
 // Bold words with a white rim, centred on (cx, cy), shrunk to fit maxWidth.
 void title(Canvas& c, const std::string& words, double cx, double cy, double size, const Colour& colour,
            double maxWidth = 0);
+// The arrow that marks the current tool or item, lowered by `bob`.
+void drawPointer(Canvas& c, double bob);
 // A four-pointed twinkle.
 void twinkle(Canvas& c, double cx, double cy, double r, const Colour& colour);
+// The bar along a page's bottom that holds its tool buttons, with a
+// scalloped top edge.
+void toolBar(Canvas& c, const Colour& top, const Colour& bottom);
 // A full-frame gradient strewn with soft dots and twinkles, the same for the same seed.
 void backdrop(Canvas& c, const Colour& top, const Colour& bottom, uint32_t seed);
 

@@ -1,13 +1,71 @@
+// assetMakeup/: the makeup page: vanity backdrop, close-up bodies and tops,
+// tool bar and item strips, applicators and clean-up buttons.
+#include <array>
+#include <cmath>
+
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/Icons.h"
 #include "tools/artgen/Palettes.h"
-#include "tools/artgen/Sketch.h"
+#include "tools/artgen/Ui.h"
 
 namespace artgen {
+namespace {
 
-void addMakeupArt(Catalog& catalog) {
-  const Colour rose = Colour::hex(0xEC407A);
-  catalog.picture("assetMakeup/makeupBG.png", 768, 1366, sketch("makeupBG", rose));
+void vanityBackdrop(Canvas& c) {
+  c.rect(0, 0, 768, 1366);
+  c.fillVertical(Colour::hex(0xFFE9F2), Colour::hex(0xEBDDF8), 0, 1366);
+  for (int y = 0; y < 1366; y += 80) {
+    for (int x = (y / 80) % 2 * 40; x < 768; x += 80) {
+      c.heart(x, y, 16);
+      c.fill(ui::kWhite.withAlpha(0.45));
+    }
+  }
+  // A vanity mirror framed with bulbs.
+  c.roundRect(60, 200, 648, 900, 60);
+  c.fillThenStroke(Colour::hex(0xE3F4FD), Colour::hex(0xF8BBD0), 26);
+  for (int i = 0; i < 7; ++i) {
+    for (double x : {60.0, 708.0}) {
+      c.circle(x, 280 + i * 120, 18);
+      c.fillThenStroke(Colour::hex(0xFFF9C4), Colour::hex(0xFFD54F), 3);
+    }
+  }
+  c.rect(0, 1100, 768, 266);
+  c.fill(Colour::hex(0xD7B8C8));
+}
+
+// Strip arrows: a pointed tab, darker when pressed.
+void stripArrow(Canvas& c, bool right, bool pressed) {
+  glossyBox(c, 4, 4, c.width() - 8, c.height() - 8, 22, ui::kLilac, pressed);
+  const double y = c.height() / 2.0 + (pressed ? 4 : -2);
+  const double w = c.width();
+  if (right) c.polygon({{w * 0.7, y}, {w * 0.32, y - 26}, {w * 0.32, y + 26}});
+  else c.polygon({{w * 0.3, y}, {w * 0.68, y - 26}, {w * 0.68, y + 26}});
+  c.fillThenStroke(ui::kWhite, ui::kPurple, 3);
+}
+
+void toolButton(Canvas& c, Icon icon, const Colour& colour, bool pressed) {
+  glossyBox(c, 6, 4, 104, 104, 28, colour, pressed);
+  drawIcon(c, icon, 58, pressed ? 58 : 53, 66);
+}
+
+void lensButton(Canvas& c, Who who, bool pressed) {
+  glossyBox(c, 6, 4, 104, 104, 28, ui::kSky, pressed);
+  c.save();
+  c.translate(58, pressed ? 58 : 53);
+  c.moveTo(-40, 0);
+  c.curveTo(-18, -28, 18, -28, 40, 0);
+  c.curveTo(18, 28, -18, 28, -40, 0);
+  c.closePath();
+  c.fillThenStroke(ui::kWhite, ui::kInk, 4);
+  c.circle(0, 0, 16);
+  c.fillThenStroke(lookOf(who).iris, ui::kInk, 3);
+  c.circle(-5, -5, 5);
+  c.fill(ui::kWhite);
+  c.restore();
+}
+
+void addPageAtlas(Catalog& catalog) {
   AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
   page.frame("tivanaCute", 350, 440, [](Canvas& c) {
     enterCloseUp(c, {215.45, 296.1});
@@ -25,38 +83,166 @@ void addMakeupArt(Catalog& catalog) {
     enterCloseUp(c, {10.15, 640});
     drawSalonTop(c, Who::Zuli);
   });
-  page.frame("makeupBar", 768, 130, sketch("bar", rose));
-  page.frame("makeupMinorBar", 768, 220, sketch("minor bar", rose));
-  for (const char* name : {"butLeft1", "butLeft2", "butRight1", "butRight2"}) page.frame(name, 84, 112, sketch(name, rose));
-  for (int n = 1; n <= 14; ++n) page.frame("makeupTool" + std::to_string(n), 116, 112, sketch(std::to_string(n), rose));
-  page.frame("selectit", 70, 70, sketch("", rose));
+  page.frame("makeupBar", 768, 130, [](Canvas& c) { toolBar(c, ui::kLightPink, ui::kHotPink); });
+  page.frame("makeupMinorBar", 768, 220, [](Canvas& c) {
+    c.roundRect(6, 6, 756, 208, 40);
+    c.fillThenStroke(Colour::hex(0xFFF0F6, 0.95), ui::kPink, 6);
+  });
+  page.frame("butLeft1", 84, 112, [](Canvas& c) { stripArrow(c, false, false); });
+  page.frame("butLeft2", 84, 112, [](Canvas& c) { stripArrow(c, false, true); });
+  page.frame("butRight1", 84, 112, [](Canvas& c) { stripArrow(c, true, false); });
+  page.frame("butRight2", 84, 112, [](Canvas& c) { stripArrow(c, true, true); });
+  // Tools 1..6 up, 7..12 the same down, 13 and 14 Tivana's lens tool up and down.
+  const Icon icons[6] = {Icon::Lens, Icon::Mascara, Icon::Palette, Icon::Brush, Icon::Lipstick, Icon::Tissue};
+  const Colour colours[6] = {ui::kSky, ui::kLilac, ui::kMint, ui::kLightPink, ui::kYellow, ui::kOrange};
+  for (int n = 1; n <= 12; ++n) {
+    const int tool = (n - 1) % 6;
+    const bool pressed = n > 6;
+    page.frame("makeupTool" + std::to_string(n), 116, 112,
+               [tool, pressed, icon = icons[tool], colour = colours[tool]](Canvas& c) {
+                 if (tool == 0) lensButton(c, Who::Zuli, pressed);
+                 else toolButton(c, icon, colour, pressed);
+               });
+  }
+  page.frame("makeupTool13", 116, 112, [](Canvas& c) { lensButton(c, Who::Tivana, false); });
+  page.frame("makeupTool14", 116, 112, [](Canvas& c) { lensButton(c, Who::Tivana, true); });
+  page.frame("selectit", 70, 70, [](Canvas& c) { drawPointer(c, 0); });
+}
 
+// A mascara wand, its brush toward `brushLeft` at the top.
+void wand(Canvas& c, bool brushLeft) {
+  c.save();
+  if (!brushLeft) {
+    c.translate(150, 0);
+    c.scale(-1, 1);
+  }
+  c.moveTo(40, 40);
+  c.lineTo(130, 130);
+  c.stroke(ui::kPurple.shade(-0.3), 18);
+  c.moveTo(40, 40);
+  c.lineTo(130, 130);
+  c.stroke(ui::kPurple, 12);
+  c.save();
+  c.translate(28, 28);
+  c.rotate(0.785);
+  c.roundRect(-10, -26, 20, 52, 8);
+  c.fill(Colour::hex(0x2A2A2A));
+  for (int i = -4; i <= 4; ++i) {
+    c.moveTo(-16, i * 5.5);
+    c.lineTo(16, i * 5.5);
+    c.stroke(Colour::hex(0x2A2A2A), 2);
+  }
+  c.restore();
+  c.restore();
+}
+
+void applicator(Canvas& c, bool mirrored, const Colour& tip, double length) {
+  c.save();
+  const double w = c.width();
+  if (mirrored) {
+    c.translate(w, 0);
+    c.scale(-1, 1);
+  }
+  c.moveTo(w / 2, w / 2);
+  c.lineTo(w * 0.9, w * 0.9);
+  c.stroke(Colour::hex(0xB08968), length * 0.12);
+  c.ellipse(w / 2, w / 2, length * 0.18, length * 0.3);
+  c.fillThenStroke(tip, ui::kInk, 3);
+  c.restore();
+}
+
+void addApplicators(Catalog& catalog) {
   AtlasEntry& at = catalog.atlas("assetMakeup/atTool.png");
-  at.frame("atLash1", 150, 150, sketch("lash", rose));
-  at.frame("atLash2", 150, 150, sketch("lash", rose));
-  at.frame("atES1", 120, 120, sketch("es", rose));
-  at.frame("atES2", 120, 120, sketch("es", rose));
-  at.frame("atCheek1", 150, 150, sketch("cheek", rose));
-  at.frame("atCheek2", 150, 150, sketch("cheek", rose));
-  at.frame("atClear", 140, 140, sketch("clear", rose));
+  at.frame("atLash1", 150, 150, [](Canvas& c) { wand(c, true); });
+  at.frame("atLash2", 150, 150, [](Canvas& c) { wand(c, false); });
+  at.frame("atES1", 120, 120, [](Canvas& c) { applicator(c, false, Colour::hex(0xF8BBD0), 100); });
+  at.frame("atES2", 120, 120, [](Canvas& c) { applicator(c, true, Colour::hex(0xF8BBD0), 100); });
+  at.frame("atCheek1", 150, 150, [](Canvas& c) { applicator(c, false, Colour::hex(0xFFCCBC), 150); });
+  at.frame("atCheek2", 150, 150, [](Canvas& c) { applicator(c, true, Colour::hex(0xFFCCBC), 150); });
+  at.frame("atClear", 140, 140, [](Canvas& c) { drawIcon(c, Icon::Tissue, 70, 70, 120); });
+  const Icon icons[3] = {Icon::Eye, Icon::Mascara, Icon::Tissue};
   for (int n = 1; n <= 3; ++n) {
-    at.button("mbMakeup" + std::to_string(n), 110, 110, [rose, n](Canvas& c, bool) { sketch(std::to_string(n), rose)(c); });
+    at.button("mbMakeup" + std::to_string(n), 110, 110, [icon = icons[n - 1]](Canvas& c, bool pressed) {
+      glossyCircle(c, 55, 52, 48, ui::kLightPink, pressed);
+      drawIcon(c, icon, 52, pressed ? 56 : 50, 56);
+      drawIcon(c, Icon::Undo, 78, pressed ? 80 : 74, 30);
+    });
   }
+}
 
-  struct Strip {
-    const char* path;
-    const char* stem;
-    int width;
-    int height;
-  };
-  for (const Strip& strip : {Strip{"assetMakeup/tivanaToolEye.png", "tivanaEyeTool", 100, 90},
-                             Strip{"assetMakeup/zuliToolEye.png", "zuliEyeTool", 100, 90},
-                             Strip{"assetMakeup/tivanaToolES.png", "tivanaESTool", 110, 90},
-                             Strip{"assetMakeup/tivanaToolCheek.png", "tivanaCheekTool", 158, 180},
-                             Strip{"assetMakeup/tivanaToolLip.png", "tivanaLipTool", 109, 160}}) {
-    AtlasEntry& atlas = catalog.atlas(strip.path);
-    for (int n = 0; n < 20; ++n) atlas.frame(strip.stem + twoDigits(n), strip.width, strip.height, sketch(twoDigits(n), rose));
+// One item of a strip: its up picture, or the same pressed.
+using DrawItem = void (*)(Canvas&, const Colour&);
+
+void lensCase(Canvas& c, const Colour& colour) {
+  c.roundRect(8, 20, 84, 50, 25);
+  c.fillThenStroke(ui::kWhite, ui::kInk, 3);
+  for (double x : {31.0, 69.0}) {
+    c.circle(x, 45, 18);
+    c.fillThenStroke(colour.shade(0.3), ui::kInk, 2);
+    c.circle(x, 45, 9);
+    c.fill(colour);
   }
+}
+
+void shadowPan(Canvas& c, const Colour& colour) {
+  c.roundRect(10, 12, 90, 66, 16);
+  c.fillThenStroke(Colour::hex(0x4A3A4A), ui::kInk, 3);
+  c.ellipse(55, 45, 34, 24);
+  c.fillRadial(colour.shade(0.35), colour, 48, 38, 36);
+  c.ellipse(55, 45, 34, 24);
+  c.stroke(ui::kWhite.withAlpha(0.6), 2);
+}
+
+void blushCompact(Canvas& c, const Colour& colour) {
+  c.circle(79, 96, 66);
+  c.fillThenStroke(Colour::hex(0xF5E1C8), ui::kInk, 4);
+  c.circle(79, 96, 52);
+  c.fillRadial(colour.shade(0.4), colour, 70, 86, 56);
+  c.heart(79, 92, 40);
+  c.fill(ui::kWhite.withAlpha(0.4));
+}
+
+void lipstickTube(Canvas& c, const Colour& colour) {
+  c.moveTo(38, 70);
+  c.lineTo(38, 26);
+  c.lineTo(72, 10);
+  c.lineTo(72, 70);
+  c.closePath();
+  c.fillThenStroke(colour, ui::kInk, 3);
+  c.rect(32, 66, 46, 22);
+  c.fillThenStroke(ui::kYellow, ui::kInk, 3);
+  c.roundRect(28, 86, 54, 66, 8);
+  c.fillThenStroke(Colour::hex(0x3A2A3A), ui::kInk, 3);
+}
+
+void addStrip(Catalog& catalog, const std::string& path, const std::string& stem, int width, int height,
+              const std::array<Colour, 10>& colours, DrawItem item) {
+  AtlasEntry& strip = catalog.atlas(path);
+  for (int pressed = 0; pressed <= 1; ++pressed) {
+    for (int n = 0; n < 10; ++n) {
+      strip.frame(stem + std::to_string(pressed) + std::to_string(n), width, height, [pressed, n, &colours, item](Canvas& c) {
+        if (pressed) {
+          c.roundRect(2, 2, c.width() - 4, c.height() - 4, 18);
+          c.fill(ui::kPink.withAlpha(0.35));
+          c.translate(0, 4);
+        }
+        item(c, colours[n]);
+      });
+    }
+  }
+}
+
+}  // namespace
+
+void addMakeupArt(Catalog& catalog) {
+  catalog.picture("assetMakeup/makeupBG.png", 768, 1366, vanityBackdrop);
+  addPageAtlas(catalog);
+  addApplicators(catalog);
+  addStrip(catalog, "assetMakeup/tivanaToolEye.png", "tivanaEyeTool", 100, 90, lensColours(), lensCase);
+  addStrip(catalog, "assetMakeup/zuliToolEye.png", "zuliEyeTool", 100, 90, lensColours(), lensCase);
+  addStrip(catalog, "assetMakeup/tivanaToolES.png", "tivanaESTool", 110, 90, eyeshadowColours(), shadowPan);
+  addStrip(catalog, "assetMakeup/tivanaToolCheek.png", "tivanaCheekTool", 158, 180, blushColours(), blushCompact);
+  addStrip(catalog, "assetMakeup/tivanaToolLip.png", "tivanaLipTool", 109, 160, lipstickColours(), lipstickTube);
 }
 
 }  // namespace artgen

@@ -1,0 +1,101 @@
+#include "tools/artgen/Decorations.h"
+
+#include <cmath>
+
+#include "tools/artgen/Palettes.h"
+#include "tools/artgen/Ui.h"
+
+namespace artgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Colour kBareNail = Colour::hex(0xF7C6C6);
+
+const Colour& gemColour(int item) {
+  static const Colour gems[11] = {Colour::hex(0xE53935), Colour::hex(0x1E88E5), Colour::hex(0x43A047),
+                                  Colour::hex(0x8E24AA), Colour::hex(0xFFB300), Colour::hex(0xF06292),
+                                  Colour::hex(0x00ACC1), Colour::hex(0xFFFFFF), Colour::hex(0x6D4C41),
+                                  Colour::hex(0xFF7043), Colour::hex(0x3949AB)};
+  return gems[item % 11];
+}
+
+}  // namespace
+
+void drawNail(Canvas& c, int value, double width, double height) {
+  const bool bare = value >= 60;
+  const int length = bare ? value - 60 : (value % 30) / 10;
+  const int palette = value / 30;
+  const Colour colour = bare ? kBareNail : polishColours(palette)[value % 10];
+  const double tip = height * (52 + 22 * length) / 96.0;
+  const double left = width * 0.1;
+  const double right = width * 0.9;
+  const double mid = width / 2;
+  c.moveTo(left, 10);
+  c.curveTo(left + 4, 0, right - 4, 0, right, 10);
+  c.lineTo(right, tip - 14 - 6 * length);
+  c.curveTo(right, tip - 4, mid + 6, tip, mid, tip);
+  c.curveTo(mid - 6, tip, left, tip - 4, left, tip - 14 - 6 * length);
+  c.closePath();
+  c.fillThenStroke(colour, colour.shade(-0.35), 2);
+  if (bare) {
+    c.rect(left, tip - 10, right - left, 10);
+    c.fill(ui::kWhite.withAlpha(0.6));
+  }
+  // A shine down the plate; the second palette sparkles.
+  c.roundRect(left + 5, 12, 6, tip * 0.5, 3);
+  c.fill(ui::kWhite.withAlpha(0.55));
+  if (!bare && palette == 1) {
+    for (int i = 0; i < 3; ++i) twinkle(c, mid + (i - 1) * width * 0.2, tip * (0.35 + 0.2 * i), 5, ui::kWhite);
+  }
+}
+
+void drawRing(Canvas& c, int item, double cx, double cy, double scale) {
+  c.save();
+  c.translate(cx, cy);
+  c.scale(scale, scale);
+  c.ellipse(0, 8, 40, 16);
+  c.stroke(Colour::hex(0xB8860B), 11);
+  c.ellipse(0, 8, 40, 16);
+  c.stroke(item % 2 ? Colour::hex(0xE0E0E0) : ui::kYellow, 7);
+  const Colour& gem = gemColour(item);
+  if (item % 3 == 0) c.heart(0, -6, 30);
+  else if (item % 3 == 1) c.polygon({{0, -24}, {16, -6}, {0, 10}, {-16, -6}});
+  else c.star(0, -6, 18, 8, 5);
+  c.fillThenStroke(gem, ui::kWhite, 2);
+  c.restore();
+}
+
+void drawBracelet(Canvas& c, int item, double cx, double cy, double scale) {
+  c.save();
+  c.translate(cx, cy);
+  c.scale(scale, scale);
+  c.ellipse(0, 0, 84, 30);
+  c.stroke(Colour::hex(0x8D6E63), 18);
+  c.ellipse(0, 0, 84, 30);
+  c.stroke(item % 2 ? Colour::hex(0xE0E0E0) : ui::kYellow, 12);
+  for (int i = 0; i < 9; ++i) {
+    const double a = kPi * 0.1 + i * kPi * 0.8 / 8;
+    const double x = -std::cos(a) * 84;
+    const double y = std::sin(a) * 30;
+    c.circle(x, y, 9);
+    c.fillThenStroke(gemColour(item + i % 2), ui::kWhite, 2);
+  }
+  c.restore();
+}
+
+void drawStickerDesign(Canvas& c, int item, double cx, double cy, double size) {
+  const Colour& colour = gemColour(item + 3);
+  switch (item % 5) {
+    case 0: c.star(cx, cy, size * 0.5, size * 0.22, 5); break;
+    case 1: c.heart(cx, cy, size); break;
+    case 2:
+      for (int i = 0; i < 5; ++i) c.circle(cx + std::cos(i * 2 * kPi / 5) * size * 0.25, cy + std::sin(i * 2 * kPi / 5) * size * 0.25, size * 0.2);
+      break;
+    case 3: c.polygon({{cx, cy - size * 0.5}, {cx + size * 0.35, cy}, {cx, cy + size * 0.5}, {cx - size * 0.35, cy}}); break;
+    default: c.circle(cx, cy, size * 0.4); break;
+  }
+  c.fillThenStroke(colour, ui::kWhite, std::max(1.5, size * 0.06));
+  if (item >= 5) twinkle(c, cx + size * 0.25, cy - size * 0.25, size * 0.2, ui::kWhite);
+}
+
+}  // namespace artgen
