@@ -31,7 +31,7 @@ void Catalog::picture(const std::string& path, int width, int height, Draw draw)
 }
 
 AtlasEntry& Catalog::atlas(const std::string& path) {
-  atlases_.push_back({path, descriptionNameFor(path), {}});
+  atlases_.push_back({path, descriptionNameFor(path), {}, {}});
   return atlases_.back();
 }
 

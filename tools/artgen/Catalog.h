@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bitmap/ColorTransform.h"
 #include "tools/drawing/Canvas.h"
 
 namespace artgen {
@@ -33,6 +34,8 @@ struct AtlasEntry {
   std::string path;
   std::string description;
   std::vector<FrameEntry> frames;
+  // A colour change applied to every drawn frame, as the game tints bitmaps.
+  engine::ColorTransform tint;
 
   AtlasEntry& frame(const std::string& name, int width, int height, Draw draw);
   // The up frame under `name` and its pressed copy under name + "b".

@@ -43,7 +43,9 @@ long atlasCost(const AtlasEntry& atlas) {
 std::vector<atlas::NamedFrame> drawFrames(const AtlasEntry& entry) {
   std::vector<atlas::NamedFrame> frames;
   for (const FrameEntry& frame : entry.frames) {
-    frames.push_back({frame.name, render(frame.width, frame.height, frame.draw)});
+    engine::Bitmap bitmap = render(frame.width, frame.height, frame.draw);
+    engine::applyColorTransform(bitmap, entry.tint);
+    frames.push_back({frame.name, std::move(bitmap)});
   }
   return frames;
 }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kGreyed = Colour::hex(0xC8C0CC);
+// Row 1 of the game's hair tints: hair colour "02".
+constexpr engine::ColorTransform kColourTwo{1, 1, 1, 1, 0, 120, 90, 40};
 // Hair shared by both characters is drawn for the page's middle.
 constexpr PageMap kHairPage{0.55, {167.7, 139.5}};
 // The wet-hair atlases are built at 0.8 and shown at 1.25: one picture pixel
@@ -408,7 +410,12 @@ void addHairArt(Catalog& catalog) {
   addWashTools(catalog);
   addCutTools(catalog);
   addStyleBook(catalog);
-  addCutHairPieces(catalog.atlas("assetHair/bigHair1.png"), catalog.atlas("assetHair/bigHair2.png"), liveCutCorners());
+  // The live pieces are never tinted by the game, yet every live cut is kept
+  // with colour "02": they are drawn in that colour already.
+  AtlasEntry& liveHead = catalog.atlas("assetHair/bigHair1.png");
+  AtlasEntry& liveSides = catalog.atlas("assetHair/bigHair2.png");
+  liveHead.tint = liveSides.tint = kColourTwo;
+  addCutHairPieces(liveHead, liveSides, liveCutCorners());
 }
 
 }  // namespace artgen
