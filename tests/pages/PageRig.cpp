@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPictureHeight = 8;
 constexpr int kFirstWidth = 4;
+// The credits backdrop must cover the screen: the credits panel takes touches through it.
+const std::string kFullScreenPicture = "assetMain/credit_bg.png";
 
 std::vector<std::string> listFixturePaths() {
   using namespace game;
@@ -72,8 +74,10 @@ std::string fixtureAssetRoot() {
     for (size_t i = 0; i < paths.size(); ++i) {
       const std::filesystem::path file = folder + "/" + paths[i];
       std::filesystem::create_directories(file.parent_path());
-      const int width = kFirstWidth + static_cast<int>(i);
-      engine::writePngFile(file.string(), engine::Bitmap(width, kPictureHeight, fixtureColour(paths[i])));
+      const bool fullScreen = paths[i] == kFullScreenPicture;
+      const int width = fullScreen ? 768 : kFirstWidth + static_cast<int>(i);
+      const int height = fullScreen ? 1366 : kPictureHeight;
+      engine::writePngFile(file.string(), engine::Bitmap(width, height, fixtureColour(paths[i])));
     }
     return folder;
   }();

@@ -11,7 +11,8 @@ namespace pagestest {
 
 // A folder of small stand-in pictures at every path the title, options and
 // travel pages load, made once per test run. Each picture is one colour and
-// has a width of its own, so a test can tell which file an image shows.
+// has a width of its own, so a test can tell which file an image shows;
+// only the credits backdrop has its full-screen size.
 std::string fixtureAssetRoot();
 // The colour (0xAARRGGBB) of the stand-in picture at `path`.
 uint32_t fixtureColour(const std::string& path);
