@@ -48,6 +48,7 @@ std::vector<engine::DisplayObject*> Camera::leftOutOfPicture() const {
 void Camera::showFlash() {
   removeFlash();
   flash_ = std::make_shared<engine::Quad>(kScreenWidth, kScreenHeight, 0xFFFFFF);
+  flash_->setName("imgWhite");
   flash_->setY(state().ratioY);
   hub_.addChild(flash_);
   flashFramesLeft_ = kFlashFrames;

@@ -33,6 +33,7 @@ void CameraPopup::open(std::shared_ptr<engine::Bitmap> picture, const engine::Di
     hub_.addChildAt(object, hub_.getChildIndex(&flash));
   };
   imgCamera_ = std::make_shared<engine::Quad>(kCoverWidth, kCoverHeight, 0x000000);
+  imgCamera_->setName("imgCamera");
   imgCamera_->setY(state().ratioY);
   imgCamera_->setAlpha(kCoverAlpha);
   belowFlash(imgCamera_);
@@ -175,6 +176,7 @@ engine::ButtonPtr CameraPopup::makeButton(const std::string& name, const std::st
 engine::ImagePtr CameraPopup::makeImage(const std::string& frame, double x, double y) {
   const auto& atlas = state().textureCameraAsset;
   auto image = std::make_shared<engine::Image>(atlas ? atlas->getTexture(frame) : nullptr);
+  image->setName(frame);
   image->setPosition(x, y + ratioY2());
   return image;
 }
