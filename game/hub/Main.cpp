@@ -99,6 +99,7 @@ Main::~Main() { cancelPendingWork(); }
 void Main::addStage() {
   tornDown_ = false;
   SharedState& shared = state();
+  returning_ = shared.everPlay;
   shared.nowPage = kTitle;
   shared.fashionPage = 1;
   myTimer_ = std::make_unique<engine::Timer>(500, 1);
@@ -138,9 +139,10 @@ void Main::registerHubEvents() {
       {&hubevents::kStopAnimate, [this] { menuPulse(false); }},
       {&hubevents::kShareEnd, [this] { shareEnded(); }},
   }};
+  for (const auto& [type, id] : hubEventListeners_) removeEventListener(type, id);
+  hubEventListeners_.clear();
   for (const auto& [type, handler] : handlers) {
-    removeEventListeners(*type);
-    addEventListener(*type, [handler](engine::Event&) { handler(); });
+    hubEventListeners_.emplace_back(*type, addEventListener(*type, [handler](engine::Event&) { handler(); }));
   }
 }
 
@@ -314,6 +316,7 @@ void Main::render(engine::Painter& painter, const engine::RenderState& renderSta
 // ------------------------------------------------------------- page change
 
 void Main::startPageChange(int page) {
+  disarmCharacterChoice();
   state().goPage = page;
   addWaitCover();
   loadPageIn();
@@ -372,6 +375,7 @@ void Main::showpage(int page) {
 void Main::showpage2(int page) {
   SharedState& shared = state();
   shared.nowPage = page;
+  returning_ = false;
   page_ = PageFactory::make(page);
   if (!page_) return;
   page_->setY(shared.ratioY2);
@@ -499,8 +503,9 @@ bool Main::inChoiceBand(double, double y) const {
 }
 
 void Main::touchSelect(engine::Event& event) {
-  if (exitShowing_) return;
   const engine::Touch& touch = static_cast<engine::TouchEvent&>(event).touch();
+  // Only touches on the title count: not the exit dialog's, nor a cover's.
+  if (exitShowing_ || !page_ || !touch.target || !touch.target->isDescendantOf(page_.get())) return;
   const bool inside = inChoiceBand(touch.globalX, touch.globalY);
   const int half = touch.globalX <= 384 ? 1 : 2;
   switch (touch.phase) {
@@ -549,8 +554,11 @@ void Main::delAll() {
   cancelPendingWork();
   music().stop();
   SharedState& shared = state();
-  shared.playPage = shared.nowPage;
-  shared.playChar = shared.selChar.value_or(0);
+  // A restart that has not reached its page yet keeps the page it is going back to.
+  if (!returning_) {
+    shared.playPage = shared.nowPage;
+    shared.playChar = shared.selChar.value_or(0);
+  }
   takeDownPage();
   tearDownHubParts();
   purge(*this);

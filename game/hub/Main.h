@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -142,6 +143,8 @@ class Main : public Face {
 
   std::function<void()> exitApp_;
   bool tornDown_ = false;
+  bool returning_ = false;  // a restart on its way back to the remembered page
+  std::vector<std::pair<std::string, engine::ListenerId>> hubEventListeners_;
   bool exitShowing_ = false;
   bool hitbtn_ = false;
   FacePtr page_;

@@ -1,0 +1,49 @@
+// The canvas fitted to screens of every shape, as the hub sees it after its start.
+#include "engine/display/Stage.h"
+#include "game/core/SharedState.h"
+#include "tests/hub/HubFixture.h"
+
+namespace {
+
+struct Fit {
+  const char* screen;
+  int width, height;
+  double stageHeight;
+  engine::Rect viewport;
+  double ratioY, ratioY2;
+  const char* mDevice;
+};
+
+class ScreenFit : public hubtest::HubTest, public ::testing::WithParamInterface<Fit> {};
+
+TEST_P(ScreenFit, StageViewportAndOffsets) {
+  const Fit& fit = GetParam();
+  launch(fit.width, fit.height);
+  auto& engine = app().engine();
+  EXPECT_EQ(engine.stage().stageWidth(), 768);
+  EXPECT_NEAR(engine.stage().stageHeight(), fit.stageHeight, 1e-9);
+  EXPECT_NEAR(engine.viewport().x, fit.viewport.x, 1e-9);
+  EXPECT_NEAR(engine.viewport().y, fit.viewport.y, 1e-9);
+  EXPECT_NEAR(engine.viewport().width, fit.viewport.width, 1e-9);
+  EXPECT_NEAR(engine.viewport().height, fit.viewport.height, 1e-9);
+  EXPECT_NEAR(game::state().ratioY, fit.ratioY, 1e-9);
+  EXPECT_NEAR(game::state().ratioY2, fit.ratioY2, 1e-9);
+  EXPECT_EQ(game::state().mDevice, fit.mDevice);
+  EXPECT_EQ(game::state().scale, 1);
+  EXPECT_EQ(game::state().fullWidth, fit.width);
+  EXPECT_EQ(game::state().fullHeight, fit.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFit,
+    ::testing::Values(Fit{"three_by_four", 768, 1024, 1024, {0, 0, 768, 1024}, -171, 0, ""},
+                      Fit{"three_by_four_large", 1536, 2048, 1024, {0, 0, 1536, 2048}, -171, 0, ""},
+                      Fit{"exactly_1366_by_768", 768, 1366, 1366, {0, 0, 768, 1366}, 0, 171, "5"},
+                      Fit{"exactly_1366_by_768_doubled", 1536, 2732, 1366, {0, 0, 1536, 2732}, 0, 171, "5"},
+                      Fit{"taller_letterboxed", 768, 1600, 1366, {0, 117, 768, 1366}, 0, 171, "5"},
+                      Fit{"three_by_five", 480, 800, 1280, {0, 0, 480, 800}, -43, 128, "5"},
+                      Fit{"wider_than_three_by_four", 900, 1024, 1024 * 768 / 900.0, {0, 0, 900, 1024},
+                          (1024 * 768 / 900.0 - 1366) / 2, (1024 * 768 / 900.0 - 1024) / 2, ""}),
+    [](const ::testing::TestParamInfo<Fit>& info) { return std::string(info.param.screen); });
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The cold start, counted in displayed frames, and the start placement.
+#include <cmath>
+
+#include "game/core/SharedState.h"
+#include "tests/hub/HubFixture.h"
+
+namespace {
+
+using hubtest::HubTest;
+
+class StartUp : public HubTest {
+ protected:
+  double alphaOf(const std::string& name) {
+    auto* object = child(name);
+    return object ? object->alpha() : -1;
+  }
+};
+
+TEST_F(StartUp, ColdStartShowsLogoAndLoadingPictureForTheirFramesThenBuildsTheTitleUnderThem) {
+  launch();
+  // Black first: the loading background until the logo comes.
+  ASSERT_TRUE(child("bglogoquad"));
+  framesUntil([&] { return child("imgLogo") != nullptr; });
+  EXPECT_FALSE(child("bglogoquad"));
+  EXPECT_DOUBLE_EQ(alphaOf("imgLogo"), 0.05);  // the frame it comes is the first of its fade
+  EXPECT_EQ(framesUntil([&] { return alphaOf("imgLogo") == 1; }), 19);
+  EXPECT_EQ(framesUntil([&] { return alphaOf("imgLogo") < 1; }), 180);  // held 3000 ms
+  EXPECT_EQ(framesUntil([&] { return !child("imgLogo"); }), 19);        // out over 20 frames
+  ASSERT_TRUE(child("imgLoadTitle"));
+  EXPECT_EQ(alphaOf("imgLoadTitle"), 0);
+  EXPECT_EQ(framesUntil([&] { return alphaOf("imgLoadTitle") == 1; }), 20);
+  EXPECT_EQ(pageShown(), 0);
+  EXPECT_EQ(framesUntil([&] { return pageShown() != 0; }), 180);  // held 3000 ms
+  EXPECT_EQ(pageShown(), game::kTitle);
+  EXPECT_EQ(hub().getChildIndex(hub().currentPage().get()), 0);
+  EXPECT_EQ(hub().currentPage()->y(), game::state().ratioY2);
+  framesUntil([&] { return !hubEvents.empty(); });
+  EXPECT_EQ(hubEvents, std::vector<std::string>{"firsttitle"});
+  EXPECT_FALSE(game::state().firstTime);
+  // The loading picture fades out over the title in 20 steps (the first may
+  // come in the frame the title reported ready).
+  const int stepsTaken = static_cast<int>(std::lround((1 - alphaOf("imgLoadTitle")) / 0.05));
+  EXPECT_LE(stepsTaken, 1);
+  EXPECT_EQ(framesUntil([&] { return !child("imgLoadTitle"); }), 20 - stepsTaken);
+  EXPECT_TRUE(game::state().everPlay);
+}
+
+TEST_F(StartUp, TheStartPlacementComesOnTheFirstColdStartAndEveryFifthAfter) {
+  std::vector<int> counters;
+  int placements = 0;
+  for (int start = 1; start <= 7; ++start) {
+    startToTitle();
+    counters.push_back(game::state().numPlayHaven);
+    endProcess();
+  }
+  for (const auto& line : logLines) placements += line.find("placement \"") != std::string::npos;
+  // The stored counter starts at 4; a start that finds it at 4 asks for a placement and sets it to 0.
+  EXPECT_EQ(counters, (std::vector<int>{0, 1, 2, 3, 4, 0, 1}));
+  EXPECT_EQ(placements, 2);
+}
+
+}  // namespace
