@@ -8,6 +8,7 @@
 namespace artgen {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kSideTips[6] = {966.5, 881, 785, 700, 600, 466};
 constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
 constexpr double kUnderLayerTip = 500;
@@ -148,9 +149,21 @@ void drawFringePiece(Canvas& c, int piece, int frame) {
 }
 
 void drawCap(Canvas& c) {
-  c.moveTo(120, 318);
-  c.curveTo(96, 120, 230, -4, 390, -4);
-  c.curveTo(550, -4, 684, 120, 660, 318);
+  // The crown: a dome whose rim is a row of soft locks, parted a little to
+  // the side, with strands sweeping from the part to the hairline.
+  std::vector<Point> rim;
+  constexpr int kBumps = 26;
+  for (int i = 0; i <= kBumps; ++i) {
+    const double a = kPi * (1 - static_cast<double>(i) / kBumps);
+    const double bump = i % 2 ? 10 : -4;
+    rim.push_back({390 + std::cos(a) * (270 + bump), 318 - std::sin(a) * (322 + bump)});
+  }
+  c.moveTo(rim.front().x, rim.front().y);
+  for (size_t i = 1; i < rim.size(); ++i) {
+    const Point& a = rim[i - 1];
+    const Point& b = rim[i];
+    c.curveTo(a.x + (b.x - a.x) * 0.3, a.y + (b.y - a.y) * 0.3 - 6, a.x + (b.x - a.x) * 0.7, a.y + (b.y - a.y) * 0.7 - 6, b.x, b.y);
+  }
   c.curveTo(620, 300, 580, 300, 556, 312);
   // The hairline across the forehead ends in small locks.
   constexpr int kLocks = 9;
@@ -160,20 +173,20 @@ void drawCap(Canvas& c) {
     c.curveTo(x0 - 6, 300, (x0 + x1) / 2 + 4, 312, (x0 + x1) / 2, 320);
     c.curveTo((x0 + x1) / 2 - 4, 312, x1 + 6, 300, x1, 300);
   }
-  c.curveTo(200, 300, 160, 300, 120, 318);
+  c.curveTo(200, 300, 160, 300, rim.front().x, rim.front().y);
   c.closePath();
   fillHair(c);
   c.stroke(hairColour::kLine.withAlpha(0.6), 2);
-  // The shine across the crown.
-  c.moveTo(230, 110);
-  c.curveTo(300, 50, 480, 50, 550, 110);
-  c.stroke(Colour::hex(0xD9A77A, 0.8), 14);
-  for (int i = 0; i < 5; ++i) {
-    const double x = 250 + i * 70;
-    c.moveTo(x, 40 + std::fabs(390 - x) * 0.25);
-    c.curveTo(x - 10, 150, x - 20, 230, x - 30, 290);
-    c.stroke(hairColour::kDark.withAlpha(0.5), 3);
+  const Point part{340, 14};
+  for (int i = 0; i < 11; ++i) {
+    const double x = 150 + i * 48;
+    c.moveTo(part.x + (x - part.x) * 0.1, part.y + 6);
+    c.curveTo(part.x + (x - part.x) * 0.6, part.y + 30, x, 150, x + (x - 390) * 0.05, 296);
+    c.stroke((i % 2 ? hairColour::kDark : hairColour::kLight).withAlpha(0.55), i % 2 ? 3 : 5);
   }
+  c.moveTo(230, 120);
+  c.curveTo(290, 60, 470, 56, 560, 118);
+  c.stroke(Colour::hex(0xD9A77A, 0.7), 16);
 }
 
 void drawFreeCut(Canvas& c, const CutLevels& levels) {
