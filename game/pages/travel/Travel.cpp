@@ -78,30 +78,37 @@ void Travel::build() {
   const LookRenderer renderer(state().look(character_), character_);
   backdrop_ = addImage(textures_.destination.backdrop, "backdrop", travel::kBackdropAt);
   body_ = addImage(textures_.character->getTexture("body"), "body", layout.body);
-  sprface_ = std::make_shared<engine::Container>();
-  sprface_->setName("sprface");
-  LayerSlot faceSlot(*sprface_);
-  renderer.addFace({textures_.cheek, textures_.eyeshadow, textures_.eyeLeft, textures_.eyeRight, textures_.lash,
-                    textures_.mouth},
-                   faceSlot);
-  sprface_->setScale(travel::kGroupScale);
-  sprface_->setPosition(layout.faceGroupAt.x, layout.faceGroupAt.y);
-  addChild(sprface_);
+  addFace(renderer);
   outfit_ = addImage(textures_.destination.outfit, "outfit", travel::outfitAt(character_, shown_));
   LayerSlot onTop(*this);
   renderer.addHair({textures_.namedStyle, textures_.cutHead, textures_.cutSide}, layout.hair, onTop);
-  addHands(onTop);
+  addHands(renderer, onTop);
   accessory_ = addImage(textures_.destination.accessory, "accessory", travel::accessoryAt(character_, shown_));
   renderer.addFingers(textures_.nails.get(), textures_.decorations.get(), onTop);
   music().playBG(travel::destinationMusic(shown_));
   built_ = true;
   dispatchOnMain(hubevents::kLoadingComplete);
-  if (pickedDestination() != shown_) changePlace();
+  if (anotherPick()) changePlace();
+}
+
+bool Travel::anotherPick() const { return state().mytravel && *state().mytravel != shown_; }
+
+// The face layers in their own group, scaled and placed for the character.
+void Travel::addFace(const LookRenderer& renderer) {
+  const travel::TravelLayout& layout = travelLayout(character_);
+  sprface_ = std::make_shared<engine::Container>();
+  sprface_->setName("sprface");
+  LayerSlot slot(*sprface_);
+  renderer.addFace({textures_.cheek, textures_.eyeshadow, textures_.eyeLeft, textures_.eyeRight, textures_.lash,
+                    textures_.mouth},
+                   slot);
+  sprface_->setScale(travel::kGroupScale);
+  sprface_->setPosition(layout.faceGroupAt.x, layout.faceGroupAt.y);
+  addChild(sprface_);
 }
 
 // The hand, the bracelets and the second hand, bottom to top.
-void Travel::addHands(LayerSlot& slot) {
-  const LookRenderer renderer(state().look(character_), character_);
+void Travel::addHands(const LookRenderer& renderer, LayerSlot& slot) {
   const travel::TravelLayout& layout = travelLayout(character_);
   const engine::TexturePtr secondHand = textures_.character->getTexture("hand2");
   hand_ = addImage(textures_.character->getTexture("hand"), "hand", layout.hand);
@@ -152,7 +159,7 @@ void Travel::swap() {
   swapSecondHand();
   swapPicture(accessory_, now.accessory, incoming.accessory, travel::accessoryAt(character_, shown_));
   music().playBG(travel::destinationMusic(shown_));
-  if (pendingPick_ && pickedDestination() != shown_) {
+  if (pendingPick_ && anotherPick()) {
     loadPickedDestination();  // the cover is still opaque
     return;
   }

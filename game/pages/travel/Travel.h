@@ -39,7 +39,10 @@ class Travel : public Face {
 
   void loadTravel(int step);
   void build();
-  void addHands(LayerSlot& slot);
+  void addFace(const LookRenderer& renderer);
+  void addHands(const LookRenderer& renderer, LayerSlot& slot);
+  // The travel bar holds a destination other than the one shown.
+  bool anotherPick() const;
   void loadChange(int step);
   void loadPickedDestination();
   void swap();
