@@ -206,3 +206,29 @@ TEST(Menu, APulseRequestWithoutAMenuDoesNothingAndANewMenuStartsAtScaleOne) {
   rig.frames(5);
   EXPECT_DOUBLE_EQ(rig.menu().button(1)->scaleX(), 1);
 }
+
+TEST(Menu, ATeardownTakesTheMenuThePopupAndTheBarAwayAndTheReturnHasAFoldedMenu) {
+  HubRig rig;
+  ASSERT_TRUE(rig.openPage(game::kHair));
+  rig.menu().camera().playcamera();
+  rig.menu().travelBar().createTravelBar();
+  rig.tapOn(*rig.menu().button(1));
+  rig.frames(5);
+  const std::weak_ptr<engine::Bitmap> picture = rig.menu().camera().popup().picture();
+
+  rig.hub().delAll();
+  EXPECT_EQ(rig.hub().numChildren(), 0);
+  EXPECT_FALSE(rig.menu().exists());
+  EXPECT_FALSE(rig.menu().travelBar().exists());
+  EXPECT_EQ(rig.menu().camera().flash(), nullptr);
+  EXPECT_TRUE(picture.expired());
+  rig.frames(30);  // nothing of the menu's frame work is left to run
+
+  rig.hub().reStart();
+  ASSERT_TRUE(rig.framesUntil([&] {
+    return game::state().nowPage == game::kHair && rig.menu().exists() && rig.menu().button(1)->touchable();
+  }));
+  EXPECT_FALSE(rig.menu().isOpen());
+  EXPECT_FALSE(rig.menu().travelBar().exists());
+  EXPECT_EQ(rig.menu().camera().popup().stage(), game::CameraPopup::Stage::Closed);
+}

@@ -20,7 +20,8 @@ namespace {
 // The size an atlas picture needs for every frame of its built-in description.
 std::pair<int, int> atlasSize(const std::string& description) {
   int width = 1, height = 1;
-  for (const auto& frame : game::Asset::description(description)->child("TextureAtlas").children("SubTexture")) {
+  const auto document = game::Asset::description(description);
+  for (const auto& frame : document->child("TextureAtlas").children("SubTexture")) {
     width = std::max(width, frame.attribute("x").as_int() + frame.attribute("width").as_int());
     height = std::max(height, frame.attribute("y").as_int() + frame.attribute("height").as_int());
   }
