@@ -131,14 +131,19 @@ void drawOutfit(Canvas& c, Who who, int destination) {
   }
   c.restore();
   drawTop(c, colours.top, colours.trim);
-  c.rect(110, 1050, 560, 50);
-  c.fillThenStroke(colours.trim, colours.trim.shade(-0.3), 3);
+  c.rect(110, 1060, 560, 36);
+  c.fillThenStroke(colours.skirt.shade(-0.25), colours.skirt.shade(-0.45), 3);
 }
 
 // Earrings hanging from both ear lobes, one design per destination.
 void drawEarrings(Canvas& c, int destination) {
   for (double x : {232.0, 548.0}) {
     const double y = 505;
+    // Drawn large enough to read at the travel page's small scale.
+    c.save();
+    c.translate(x, y);
+    c.scale(1.8, 1.8);
+    c.translate(-x, -y);
     c.moveTo(x, y);
     c.lineTo(x, y + 30);
     c.stroke(ui::kYellow.shade(-0.2), 6);
@@ -154,6 +159,7 @@ void drawEarrings(Canvas& c, int destination) {
       case 9: c.ellipse(gem.x, gem.y, 16, 34); c.fillThenStroke(Colour::hex(0x66BB6A), Colour::hex(0x2E7D32), 3); break;
       default: c.heart(gem.x, gem.y, 44); c.fillThenStroke(Colour::hex(0xCE93D8), ui::kWhite, 3); break;
     }
+    c.restore();
   }
 }
 
