@@ -96,7 +96,7 @@ std::string lookText(const LookValue& value) {
 // "allGuide.N.gValue" or "allGuide.N.gValueK": the flag, or nothing for another name.
 std::optional<bool> guideFlag(const std::string& name) {
   const std::string prefix = "allGuide.";
-  if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 9) return std::nullopt;
+  if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 8) return std::nullopt;
   const int entry = name[prefix.size()] - '0';
   const std::string rest = name.substr(prefix.size() + 1);
   if (entry < 0 || entry > 5 || rest.rfind(".gValue", 0) != 0) return std::nullopt;

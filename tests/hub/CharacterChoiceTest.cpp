@@ -21,6 +21,8 @@ struct Band {
   double x, y;  // y is taken from the band's edges of that screen below
   std::optional<int> chosen;
 };
+void PrintTo(const Band& value, std::ostream* out) { *out << value.name; }
+
 
 class ChoiceBand : public CharacterChoice, public ::testing::WithParamInterface<Band> {};
 

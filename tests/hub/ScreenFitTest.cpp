@@ -13,6 +13,8 @@ struct Fit {
   double ratioY, ratioY2;
   const char* mDevice;
 };
+void PrintTo(const Fit& value, std::ostream* out) { *out << value.screen; }
+
 
 class ScreenFit : public hubtest::HubTest, public ::testing::WithParamInterface<Fit> {};
 

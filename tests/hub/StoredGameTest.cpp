@@ -111,6 +111,8 @@ struct BadField {
   json user;
   std::function<bool()> fellBack;
 };
+void PrintTo(const BadField& value, std::ostream* out) { *out << value.name; }
+
 
 class BadUserField : public StoredGame, public ::testing::WithParamInterface<BadField> {};
 

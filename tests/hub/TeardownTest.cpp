@@ -38,6 +38,8 @@ struct Remembered {
   const char* name;
   int page;
 };
+void PrintTo(const Remembered& value, std::ostream* out) { *out << value.name; }
+
 
 class ReturnTo : public Teardown, public ::testing::WithParamInterface<Remembered> {};
 

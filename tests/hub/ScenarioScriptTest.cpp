@@ -1,0 +1,94 @@
+// Scenario scripts run through the game program's headless runner, in this process.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/script/ScenarioRunner.h"
+#include "tests/hub/HubFixture.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scenario : public hubtest::HubTest {
+ protected:
+  int run(const std::string& script, int width, int height, std::string& printed) {
+    testkit::ensureGl();
+    game::ProgramOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.assets = hubtest::assetFolder();
+    options.dataDir = dataFolder;
+    options.script = script;
+    std::ostringstream out;
+    const int code = game::runScenario(options, out);
+    printed = out.str();
+    return code;
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    fs::create_directories(dataFolder);
+    const std::string path = dataFolder + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+};
+
+TEST_F(Scenario, EveryScriptOfTheHubHolds) {
+  const fs::path folder = fs::path(TEST_SOURCE_DIR) / "hub" / "scripts";
+  int scripts = 0;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    if (file.path().extension() != ".txt") continue;
+    ++scripts;
+    fs::remove_all(dataFolder);
+    const bool tall = file.path().stem().string().find("tall") != std::string::npos;
+    std::string printed;
+    EXPECT_EQ(run(file.path().string(), 768, tall ? 1366 : 1024, printed), 0) << file.path() << "\n" << printed;
+  }
+  EXPECT_GT(scripts, 0);
+}
+
+TEST_F(Scenario, PrintWritesNamesAndValuesAndCaptureWritesAPicture) {
+  const std::string picture = dataFolder + "/title.png";
+  const auto script = write("print.txt", "until page Title 1000\nprint c1hair2\nprint mvolume\nprint page\n"
+                                         "print allGuide.5.gValue0\ncapture " + picture + "\n");
+  std::string printed;
+  EXPECT_EQ(run(script, 768, 1024, printed), 0) << printed;
+  EXPECT_EQ(printed, "c1hair2=1,1,1,1,1,1\nmvolume=0.25\npage=Title\nallGuide.5.gValue0=false\n");
+  EXPECT_TRUE(fs::exists(picture));
+}
+
+TEST_F(Scenario, AFailedExpectStopsTheRunWithOne) {
+  const auto script = write("fails.txt", "frames 2\nexpect nowPage 5\nexpect nowPage 1\n");
+  std::string printed;
+  EXPECT_EQ(run(script, 768, 1024, printed), 1);
+  EXPECT_EQ(printed, "line 2: it is nowPage=1: expect nowPage 5\n");
+}
+
+TEST_F(Scenario, AnUntilThatNeverHoldsFails) {
+  const auto script = write("until.txt", "until page Hair 10\n");
+  std::string printed;
+  EXPECT_EQ(run(script, 768, 1024, printed), 1);
+  EXPECT_NE(printed.find("line 1: not so after 10 frames, page=none"), std::string::npos) << printed;
+}
+
+TEST_F(Scenario, ScriptErrorsAreCaughtBeforeTheGameRuns) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  for (const Case& c : {Case{"frames 1\njump 3\n", "line 2: unknown step \"jump\": jump 3"},
+                        Case{"tap 3\n", "line 1: wrong number of arguments: tap 3"},
+                        Case{"key home\n", "line 1: key wants back, menu or search: key home"},
+                        Case{"expect c3hair 1\n", "line 1: unknown name \"c3hair\": expect c3hair 1"},
+                        Case{"frames -2\n", "line 1: a count cannot be negative: frames -2"},
+                        Case{"# comment\n\nms ten\n", "line 3: \"ten\" is not a number: ms ten"}}) {
+    std::string printed;
+    EXPECT_EQ(run(write("bad.txt", c.text), 768, 1024, printed), 2) << c.text;
+    EXPECT_EQ(printed, std::string(c.message) + "\n");
+  }
+  std::string printed;
+  EXPECT_EQ(run(dataFolder + "/none.txt", 768, 1024, printed), 2);
+}
+
+}  // namespace
