@@ -166,11 +166,15 @@ void Menu::allTouch(bool touchable) {
 }
 
 void Menu::setVeilListening(bool listening) {
-  const auto& veil = hub_.imgMaskMenu();
-  if (veilTouch_ && veil) veil->removeEventListener(engine::events::kTouch, veilTouch_);
+  if (auto listened = listenedVeil_.lock(); listened && veilTouch_) {
+    listened->removeEventListener(engine::events::kTouch, veilTouch_);
+  }
   veilTouch_ = 0;
+  listenedVeil_.reset();
+  const auto& veil = hub_.imgMaskMenu();
   if (listening && veil) {
     veilTouch_ = veil->addEventListener(engine::events::kTouch, [this](engine::Event& e) { touchShortMenu(e); });
+    listenedVeil_ = veil;
   }
 }
 

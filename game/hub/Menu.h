@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/display/Button.h"
-#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "game/hub/Camera.h"
 #include "game/hub/MenuPulse.h"
 #include "game/hub/TravelBar.h"
@@ -42,12 +42,13 @@ class Menu {
   bool exists() const { return buttons_[0] != nullptr; }
   // The fan is open or opening.
   bool isOpen() const { return butPress_; }
-  bool isRunning() const { return run_ != 0; }
+  // The fan is opening or folding.
+  bool isFanMoving() const { return run_ != 0; }
   // Button k (1..9), or null without a menu.
   const engine::ButtonPtr& button(int k) const { return buttons_[k - 1]; }
   Camera& camera() { return camera_; }
   TravelBar& travelBar() { return travelBar_; }
-  MenuPulse& pulseOfButton1() { return pulse_; }
+  MenuPulse& buttonPulse() { return pulse_; }
 
  private:
   void triggerMainMenu(engine::Event& event);
@@ -70,6 +71,7 @@ class Menu {
   int openness_ = 0;       // frames of the open run the fan stands at, 0..20
   int runDirection_ = 0;   // +1 opening, -1 folding
   engine::ListenerId run_ = 0, veilTouch_ = 0;
+  std::weak_ptr<engine::Quad> listenedVeil_;  // the veil veilTouch_ belongs to
   MenuPulse pulse_;
   Camera camera_;
   TravelBar travelBar_;

@@ -131,7 +131,7 @@ TEST(Menu, TheVeilFoldsAnOpenFanButNotAnOpeningOne) {
   rig.tap(100, 600);  // on the page: the veil is not yet touchable
   rig.frames(20);
   ASSERT_TRUE(rig.menu().isOpen());
-  EXPECT_FALSE(rig.menu().isRunning());
+  EXPECT_FALSE(rig.menu().isFanMoving());
 
   EXPECT_EQ(soundsOf(rig, [&] { rig.tap(100, 600); }), Names{});  // the veil folds without a sound
   EXPECT_FALSE(rig.menu().isOpen());
@@ -187,7 +187,7 @@ TEST(Menu, ThePulseRunsTenUpTenDownAndAStopLetsTheCycleFinish) {
   rig.hub().dispatchEventWith(game::hubevents::kStopAnimate);
   rig.frames(5 + 1 + 10 + 1);  // on up to 1.1, the turn, down to 1, the turn
   EXPECT_DOUBLE_EQ(button->scaleX(), 1);
-  EXPECT_FALSE(rig.menu().pulseOfButton1().isRunning());
+  EXPECT_FALSE(rig.menu().buttonPulse().isRunning());
   rig.frames(10);
   EXPECT_DOUBLE_EQ(button->scaleX(), 1);
 }
@@ -196,7 +196,7 @@ TEST(Menu, APulseRequestWithoutAMenuDoesNothingAndANewMenuStartsAtScaleOne) {
   HubRig rig;
   rig.hub().dispatchEventWith(game::hubevents::kPlayAnimate);  // on the title: no menu
   rig.frames(5);
-  EXPECT_FALSE(rig.menu().pulseOfButton1().isRunning());
+  EXPECT_FALSE(rig.menu().buttonPulse().isRunning());
 
   ASSERT_TRUE(rig.openPage(game::kHair));
   rig.hub().dispatchEventWith(game::hubevents::kPlayAnimate);
