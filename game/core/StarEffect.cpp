@@ -61,6 +61,22 @@ const engine::TextureAtlasPtr& sheetOf(const EffectAtlases& atlases, Sheet sheet
   return atlases.star;
 }
 
+// Adds and plays the clips of `effect`; returns the one whose frame ends it.
+MyMoviePtr playClips(engine::Container& onto, const EffectKind& effect, const std::vector<engine::TexturePtr>& frames) {
+  MyMoviePtr lead;
+  for (size_t i = 0; i < effect.spots.size(); ++i) {
+    const ClipSpot& spot = effect.spots[i];
+    auto clip = std::make_shared<MyMovie>(frames, effect.fps, false);
+    clip->setPosition(spot.x, spot.y);
+    clip->setRotation(spot.rotation);
+    if (spot.mirrored) clip->setScaleX(-1);
+    onto.addChild(clip);
+    clip->playMC();
+    if (i == effect.lead) lead = clip;
+  }
+  return lead;
+}
+
 }  // namespace
 
 EffectAtlases EffectAtlases::shared() {
@@ -76,23 +92,16 @@ void StarEffect::createAsset(const std::string& kind) {
   if (found == kinds().end()) {
     engine::logLine("StarEffect: unknown kind \"" + kind + "\"; it ends at once");
   } else {
-    const EffectKind& spec = found->second;
-    const engine::TextureAtlasPtr& sheet = sheetOf(atlases_, spec.sheet);
-    const auto frames = sheet ? sheet->getTextures(spec.prefix) : std::vector<engine::TexturePtr>{};
-    if (static_cast<int>(frames.size()) <= spec.endFrame) {
-      engine::logLine("StarEffect: \"" + std::string(spec.prefix) + "\" has " + std::to_string(frames.size()) +
+    const EffectKind& effect = found->second;
+    const engine::TextureAtlasPtr& sheet = sheetOf(atlases_, effect.sheet);
+    const auto frames = sheet ? sheet->getTextures(effect.prefix) : std::vector<engine::TexturePtr>{};
+    endFrame_ = effect.endFrame;
+    const MyMoviePtr lead = playClips(*this, effect, frames);
+    if (lead->numFrames() > endFrame_) {
+      leadClip_ = lead;
+    } else {
+      engine::logLine("StarEffect: \"" + std::string(effect.prefix) + "\" has " + std::to_string(frames.size()) +
                       " frames, too few for \"" + kind + "\"; it ends at once");
-    }
-    endFrame_ = spec.endFrame;
-    for (size_t i = 0; i < spec.spots.size(); ++i) {
-      const ClipSpot& spot = spec.spots[i];
-      auto clip = std::make_shared<MyMovie>(frames, spec.fps, false);
-      clip->setPosition(spot.x, spot.y);
-      clip->setRotation(spot.rotation);
-      if (spot.mirrored) clip->setScaleX(-1);
-      addChild(clip);
-      clip->playMC();
-      if (i == spec.lead && static_cast<int>(frames.size()) > spec.endFrame) leadClip_ = clip;
     }
   }
   frameWatch_ = addEventListener(engine::events::kEnterFrame, [this](engine::Event&) { watchFrame(); });

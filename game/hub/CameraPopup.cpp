@@ -23,6 +23,12 @@ constexpr MessageSpot kMessages[] = {{"saving", 225, 457.3}, {"complete", 206.45
 
 double ratioY2() { return state().ratioY2; }
 
+template <class Part>
+void removeAndFree(std::shared_ptr<Part>& part) {
+  if (part) part->removeFromParent(true);
+  part.reset();
+}
+
 }  // namespace
 
 void CameraPopup::open(std::shared_ptr<engine::Bitmap> picture, const engine::DisplayObject& flash) {
@@ -53,14 +59,10 @@ void CameraPopup::close() {
   if (imgCamera_ && coverTouch_) imgCamera_->removeEventListener(engine::events::kTouch, coverTouch_);
   coverTouch_ = 0;
   removeChoices();
-  for (engine::DisplayObjectPtr part : {engine::DisplayObjectPtr(imgCamera_), engine::DisplayObjectPtr(imgPop_),
-                                        engine::DisplayObjectPtr(imgtext2_), engine::DisplayObjectPtr(btnok_)}) {
-    if (part) part->removeFromParent(true);
-  }
-  imgCamera_.reset();
-  imgPop_.reset();
-  imgtext2_.reset();
-  btnok_.reset();
+  removeAndFree(imgCamera_);
+  removeAndFree(imgPop_);
+  removeAndFree(imgtext2_);
+  removeAndFree(btnok_);
   messageName_.clear();
   picture_.reset();
   waiting_.reset();
@@ -69,13 +71,9 @@ void CameraPopup::close() {
 }
 
 void CameraPopup::removeChoices() {
-  for (engine::DisplayObjectPtr part : {engine::DisplayObjectPtr(imgtext1_), engine::DisplayObjectPtr(btnshare_),
-                                        engine::DisplayObjectPtr(btnsave_)}) {
-    if (part) part->removeFromParent(true);
-  }
-  imgtext1_.reset();
-  btnshare_.reset();
-  btnsave_.reset();
+  removeAndFree(imgtext1_);
+  removeAndFree(btnshare_);
+  removeAndFree(btnsave_);
 }
 
 void CameraPopup::triggershare(engine::Event& event) {
@@ -149,8 +147,7 @@ void CameraPopup::finish(const std::string& message) {
 }
 
 void CameraPopup::showMessage(const std::string& name) {
-  if (imgtext2_) imgtext2_->removeFromParent(true);
-  imgtext2_.reset();
+  removeAndFree(imgtext2_);
   for (const MessageSpot& spot : kMessages) {
     if (name == spot.name) imgtext2_ = makeImage(name, spot.x, spot.y);
   }
