@@ -200,9 +200,10 @@ void mascara(Canvas& c) {
 void palette(Canvas& c, const std::array<Colour, 10>& colours) {
   c.roundRect(-44, -32, 88, 64, 14);
   shape(c, ui::kCream);
+  // Six wells spread over the ten colours, first to last.
   for (int i = 0; i < 6; ++i) {
     c.circle(-28 + (i % 3) * 28, -12 + (i / 3) * 26, 10);
-    shape(c, colours[i * 2]);
+    shape(c, colours[i * 9 / 5]);
   }
 }
 
