@@ -18,5 +18,5 @@ cmake --build build -j"$jobs"
 # its own allocations would be reported with no name to tell them apart.
 export ASAN_OPTIONS=detect_leaks=0
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTIVANA_SANITIZE=ON
-cmake --build build-sanitize -j"$jobs" --target engine_tests runtime_tests
-(cd build-sanitize && ctest --output-on-failure -j"$jobs" -L 'engine|runtime')
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ctest --output-on-failure -j"$jobs")
