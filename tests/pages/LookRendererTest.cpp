@@ -358,3 +358,23 @@ TEST(LookCatalogue, EveryNameTheRendererComposesIsInTheBuiltInAtlases) {
   engine::setLogSink(nullptr);
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
+
+TEST_F(LookRendererTest, TheHairPagePlacementDrawsTheSameRecordStraightOntoThePage) {
+  for (const char* name : {"backdrop", "body"}) {
+    auto picture = std::make_shared<engine::Container>();
+    picture->setName(name);
+    page->addChild(picture);
+  }
+  HairTextures textures = pagestest::fixtureCutHair();
+  textures.namedStyle = engine::Texture::empty(1000, 1200);
+  const CharacterLook zuli = CharacterLook::defaults(2);
+  LookRenderer renderer(zuli, 2);
+  LayerSlot slot(*page);
+  const FaceLayers layers = renderer.addFace(face, slot);
+  const StoredHair hair = renderer.addHair(textures, {{0, 0}, 1, {108, 107}, 0.55}, slot);
+  EXPECT_EQ(page->getChildIndex(layers.lashR.get()), 10);
+  EXPECT_EQ(page->getChildIndex(hair.namedStyle.get()), 11);
+  expectAt(*layers.eyeL, 0, 0, 403.475, 337.65);
+  expectAt(*layers.mouth, 10, 0, 361.55 + 5.5, 427.625);
+  expectAt(*hair.namedStyle, 100, 0, 108 + 55, 107);
+}

@@ -109,6 +109,8 @@ PageRig::PageRig(double stageHeight, testkit::EngineHarness::Drawing drawing)
 PageRig::~PageRig() {
   if (page_) takeDown();
   game::music().stop();
+  frames(1);              // sounds still loading start playing,
+  sounds_->finishAll();  // and one-shots still playing free themselves
   engine::FileLoader::waitIdle();
   engine::setWebAddressOpener(nullptr);
   engine::setSoundBackend(nullptr);

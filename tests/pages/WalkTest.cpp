@@ -50,9 +50,11 @@ class Walk : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (stepper_) frames(1);  // sounds still loading start playing,
     stepper_.reset();
     app_.reset();
     music().stop();
+    if (sounds_) sounds_->finishAll();  // and one-shots still playing free themselves
     state() = SharedState{};
     engine::setSoundBackend(nullptr);
     engine::setAssetRoot("");
