@@ -10,6 +10,7 @@
 #include "engine/bitmap/PngFile.h"
 #include "engine/display/Container.h"
 #include "engine/render/StageCapture.h"
+#include "engine/runtime/FileLoader.h"
 #include "engine/time/PlatformTime.h"
 
 namespace testkit {
@@ -43,6 +44,18 @@ EngineHarness::EngineHarness(double stageWidth, double stageHeight, Drawing draw
 }
 
 EngineHarness::~EngineHarness() = default;
+
+void EngineHarness::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::FileLoader::waitIdle();
+    stepper_->frames(1);
+  }
+}
+
+bool EngineHarness::framesUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
+  return done();
+}
 
 void EngineHarness::down(double x, double y) { engine_->touches().enqueue(engine::TouchPhase::Began, x, y); }
 void EngineHarness::move(double x, double y) { engine_->touches().enqueue(engine::TouchPhase::Moved, x, y); }

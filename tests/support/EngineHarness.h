@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,11 @@ class EngineHarness {
   engine::Stage& stage() { return engine_->stage(); }
   engine::EngineClock& clock() { return engine_->clock(); }
 
-  void frames(int count) { stepper_->frames(count); }
+  // Displayed frames; before each, pictures being decoded finish decoding, so
+  // a load completes on the frame after it was asked for, every run alike.
+  void frames(int count);
+  // Frames until `done` holds, at most `maxFrames`; whether it held.
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 600);
   void advanceMs(double ms) { stepper_->advanceMs(ms); }
 
   // Touch phases at stage points, delivered at the next frame (call frames()).
