@@ -12,6 +12,7 @@
 #include "game/core/Face.h"
 #include "game/core/SharedState.h"
 #include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/TestFolders.h"
 
 using game::CameraPopup;
 using uitest::HubRig;
@@ -60,7 +61,7 @@ struct CameraRig {
 // The picture roll's folder for one test, put back afterwards.
 class PictureFolder {
  public:
-  explicit PictureFolder(const std::string& name) : path_(std::string(TEST_OUTPUT_DIR) + "/" + name) {
+  explicit PictureFolder(const std::string& name) : path_(testkit::freshTestFolder(name)) {
     std::filesystem::remove_all(path_);
     engine::PictureRoll::setFolder(path_);
   }

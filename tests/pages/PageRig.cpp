@@ -1,4 +1,5 @@
 #include "tests/pages/PageRig.h"
+#include "tests/support/TestFolders.h"
 
 #include <filesystem>
 #include <functional>
@@ -69,7 +70,7 @@ std::string fixtureFileOf(const engine::DisplayObject* image) {
 
 std::string fixtureAssetRoot() {
   static const std::string root = [] {
-    const std::string folder = std::string(TEST_OUTPUT_DIR) + "/pages-assets";
+    const std::string folder = testkit::processFolder("pages-assets");
     const auto& paths = fixturePaths();
     for (size_t i = 0; i < paths.size(); ++i) {
       const std::filesystem::path file = folder + "/" + paths[i];
@@ -91,7 +92,7 @@ PageRig::PageRig(double stageHeight, testkit::EngineHarness::Drawing drawing)
   game::state().ratioY = (stageHeight - 1366) / 2;
   game::state().mDevice = game::state().ratioY2 > 50 ? "5" : "";
   engine::setAssetRoot(fixtureAssetRoot());
-  engine::StoredRecord::setDataFolder(std::string(TEST_OUTPUT_DIR) + "/pages-records");
+  engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
   engine::setSoundBackend(sounds_);
   engine::setWebAddressOpener([this](const std::string& address) {
     opened_.push_back(address);

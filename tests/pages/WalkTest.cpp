@@ -22,6 +22,7 @@
 #include "game/pages/travel/Travel.h"
 #include "game/shell/TivanaSalonProject.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TestFolders.h"
 
 using namespace game;
 
@@ -36,7 +37,7 @@ class Walk : public ::testing::Test {
       GTEST_SKIP() << "the art pack is not built (target art_pack)";
     }
     state() = SharedState{};
-    const std::string data = std::string(TEST_OUTPUT_DIR) + "/walk-data";
+    const std::string data = testkit::freshTestFolder("records");
     std::filesystem::remove_all(data);
     engine::StoredRecord::setDataFolder(data);
     engine::setAssetRoot(packFolder());

@@ -1,5 +1,7 @@
 #include "tests/runtime/RuntimeTestSupport.h"
 
+#include "tests/support/TestFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +14,7 @@
 
 namespace runtime_test {
 
-std::string freshFolder(const std::string& tag) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  if (!tag.empty()) name += "." + tag;
-  std::replace(name.begin(), name.end(), '/', '_');
-  const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "runtime" / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
+std::string freshFolder(const std::string& tag) { return testkit::freshTestFolder(tag); }
 
 void writeFile(const std::string& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;

@@ -1,4 +1,5 @@
 #include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/TestFolders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +37,7 @@ void writePicture(const std::string& root, const std::string& path, std::pair<in
 
 const std::string& assetRoot() {
   static const std::string root = [] {
-    const std::string folder = std::string(TEST_OUTPUT_DIR) + "/ui-assets";
+    const std::string folder = testkit::processFolder("ui-assets");
     writePicture(folder, "assetMain/loading2.png", {768, 1366}, kWaitColour);
     writePicture(folder, "assetMain/titleAsset.png", atlasSize("titleAssetXML"), kTitleColour);
     writePicture(folder, "assetMain/cameraAsset.png", atlasSize("cameraAssetXML"), kCameraColour);
@@ -58,7 +59,7 @@ HubRig::HubRig(testkit::EngineHarness::Drawing drawing)
   game::state() = game::SharedState{};
   engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
   engine::setAssetRoot(assetRoot());
-  engine::StoredRecord::setDataFolder(std::string(TEST_OUTPUT_DIR) + "/ui-records");
+  engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
   engine::setSoundBackend(sounds_);
   hub_ = std::make_shared<game::Main>();
   hub_->setName("hub");
