@@ -136,17 +136,6 @@ bool PageRig::show(const game::FacePtr& page, int maxFrames) {
       maxFrames);
 }
 
-void PageRig::frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    engine::FileLoader::waitIdle();
-    harness_.frames(1);
-  }
-}
-
-bool PageRig::framesUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
-  return done();
-}
 
 void PageRig::takeDown() {
   page_->removeAsset();

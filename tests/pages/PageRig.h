@@ -33,9 +33,11 @@ class PageRig {
   // True when it did.
   bool show(const game::FacePtr& page, int maxFrames = 600);
   // Runs frames, letting picture loads complete between them.
-  void frames(int count);
+  void frames(int count) { harness_.frames(count); }
   // Runs frames until `done` holds (at most `maxFrames`); true when it did.
-  bool framesUntil(const std::function<bool()>& done, int maxFrames = 600);
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    return harness_.framesUntil(done, maxFrames);
+  }
   // removeAsset, then removal and disposal, as the hub does.
   void takeDown();
 

@@ -103,17 +103,6 @@ bool HubRig::waitForMenu(int page) {
   });
 }
 
-void HubRig::frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    engine::FileLoader::waitIdle();
-    harness_.frames(1);
-  }
-}
-
-bool HubRig::framesUntil(const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
-  return done();
-}
 
 void HubRig::tap(double x, double y) {
   harness_.down(x, y);

@@ -36,8 +36,10 @@ class HubRig {
   bool openPage(int page);
 
   // Runs frames, letting picture loads finish between them.
-  void frames(int count);
-  bool framesUntil(const std::function<bool()>& done, int maxFrames = 1200);
+  void frames(int count) { harness_.frames(count); }
+  bool framesUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+    return harness_.framesUntil(done, maxFrames);
+  }
   // A touch down and up at a stage point (delivered in one frame).
   void tap(double x, double y);
   // A tap on the middle of an object.
