@@ -1,14 +1,26 @@
 #include "game/core/SoundLoad.h"
 
+#include <map>
+
 #include "game/core/SharedState.h"
 
 namespace game {
+namespace {
+
+// The one-shots without a callback, each kept until its end. Never destroyed,
+// so a sound still playing when the program ends is not freed after its device.
+std::map<const SoundLoad*, SoundLoadPtr>& oneShots() {
+  static auto* playing = new std::map<const SoundLoad*, SoundLoadPtr>;
+  return *playing;
+}
+
+}  // namespace
 
 std::shared_ptr<SoundLoad> SoundLoad::play(const std::string& soundName, EndCallback onEnd,
                                            const std::string& folder) {
   const bool oneShot = !onEnd;
   auto sound = std::make_shared<SoundLoad>(soundName, std::move(onEnd), folder);
-  if (oneShot) sound->keepAlive_ = sound;
+  if (oneShot) oneShots()[sound.get()] = sound;
   sound->begin(startOffsetMs(soundName), sound->volume_);
   return sound;
 }
@@ -28,7 +40,7 @@ void SoundLoad::setVolume(double volume) {
 
 void SoundLoad::stop() {
   if (channel_) channel_->stop();
-  keepAlive_.reset();
+  oneShots().erase(this);
 }
 
 void SoundLoad::replay(double startMs) {
@@ -40,7 +52,7 @@ void SoundLoad::dispose() {
   if (channel_) channel_->onComplete({});
   channel_.reset();
   onEnd_ = {};
-  keepAlive_.reset();
+  oneShots().erase(this);
 }
 
 double SoundLoad::startOffsetMs(const std::string& soundName) {

@@ -60,7 +60,6 @@ class SoundLoad : public std::enable_shared_from_this<SoundLoad> {
   EndCallback onEnd_;
   std::shared_ptr<engine::Sound> sound_;
   std::shared_ptr<engine::SoundChannel> channel_;
-  std::shared_ptr<SoundLoad> keepAlive_;  // a one-shot without a callback, until its end
 };
 
 using SoundLoadPtr = std::shared_ptr<SoundLoad>;
