@@ -334,10 +334,10 @@ void Main::loadPageIn() {
 
 void Main::delayfinish1() {
   myTimer_->stop();
-  changepage(state().goPage, state().nowPage);
+  changepage(state().goPage);
 }
 
-void Main::changepage(int target, int) {
+void Main::changepage(int target) {
   state().washFin = false;
   takeDownPage();
   freeEffectAtlases();
@@ -497,7 +497,7 @@ void Main::disarmCharacterChoice() {
   touchSelect_ = 0;
 }
 
-bool Main::inChoiceBand(double, double y) const {
+bool Main::inChoiceBand(double y) const {
   const double ratioY2 = state().ratioY2;
   return y >= 210 + ratioY2 && y <= 860 + ratioY2 + state().titlePlusbar();
 }
@@ -506,7 +506,7 @@ void Main::touchSelect(engine::Event& event) {
   const engine::Touch& touch = static_cast<engine::TouchEvent&>(event).touch();
   // Only touches on the title count: not the exit dialog's, nor a cover's.
   if (exitShowing_ || !page_ || !touch.target || !touch.target->isDescendantOf(page_.get())) return;
-  const bool inside = inChoiceBand(touch.globalX, touch.globalY);
+  const bool inside = inChoiceBand(touch.globalY);
   const int half = touch.globalX <= 384 ? 1 : 2;
   switch (touch.phase) {
     case engine::TouchPhase::Began:

@@ -104,7 +104,8 @@ class Main : public Face {
   void addWaitCover();
   void loadPageIn();
   void delayfinish1();
-  void changepage(int target, int old);
+  // Takes the page shown down and builds `target`.
+  void changepage(int target);
   void initEffect(int step);
   void showpage(int page);
   void showpage2(int page);
@@ -122,7 +123,7 @@ class Main : public Face {
   void armCharacterChoice();
   void disarmCharacterChoice();
   void touchSelect(engine::Event& event);
-  bool inChoiceBand(double x, double y) const;
+  bool inChoiceBand(double y) const;
   void fontbtn(int character, bool big);
   void soundEnd();
   // Teardown.
