@@ -96,8 +96,13 @@ class Run {
         return touchStep(engine::TouchPhase::Ended, n[0], n[1]);
       case Kind::Drag: return drag(n[0], n[1], n[2], n[3], static_cast<int>(n[4]));
       case Kind::Key: return key(step.name);
-      case Kind::Deactivate: return app_.lifecycle().deactivate(), kPassed;
-      case Kind::Activate: return app_.lifecycle().activate(), kPassed;
+      // As on the desktop, only a change between the foreground and the background is an event.
+      case Kind::Deactivate:
+        if (app_.lifecycle().isActive()) app_.lifecycle().deactivate();
+        return kPassed;
+      case Kind::Activate:
+        if (!app_.lifecycle().isActive()) app_.lifecycle().activate();
+        return kPassed;
       case Kind::Frames:
         for (int i = 0; i < static_cast<int>(n[0]); ++i) frame();
         return kPassed;
