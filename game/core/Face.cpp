@@ -86,6 +86,16 @@ void Face::delta(const engine::TextureAtlasPtr& atlas) {
   if (atlas) atlas->dispose();
 }
 
+void Face::release(engine::TexturePtr& texture) {
+  delt(texture);
+  texture.reset();
+}
+
+void Face::release(engine::TextureAtlasPtr& atlas) {
+  delta(atlas);
+  atlas.reset();
+}
+
 void Face::purge(engine::Container& container) {
   while (container.numChildren() > 0) {
     const engine::DisplayObjectPtr child = container.getChildAt(0);

@@ -68,6 +68,9 @@ class Face : public engine::Container {
   // Frees a texture or an atlas if one is given; the caller's reference stays.
   static void delt(const engine::TexturePtr& texture);
   static void delta(const engine::TextureAtlasPtr& atlas);
+  // Frees what is set and clears the reference, so a later free finds nothing.
+  static void release(engine::TexturePtr& texture);
+  static void release(engine::TextureAtlasPtr& atlas);
   // Empties a container depth first: each child's touch, triggered,
   // complete and frame listeners go, a clip leaves the engine clock, nested
   // containers are purged first, then the child is removed and disposed.

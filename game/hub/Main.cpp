@@ -73,16 +73,6 @@ engine::ImagePtr imageAt(const std::string& name, const engine::TexturePtr& text
   return image;
 }
 
-void freeTexture(engine::TexturePtr& texture) {
-  Face::delt(texture);
-  texture.reset();
-}
-
-void freeAtlas(engine::TextureAtlasPtr& atlas) {
-  Face::delta(atlas);
-  atlas.reset();
-}
-
 }  // namespace
 
 Main::Main()
@@ -204,8 +194,8 @@ void Main::afterChain() {
   }
   shared.firstTime = false;
   removeAndDispose(imgLogo_);
-  freeTexture(textureLogo_);
-  freeTexture(textureLoadTitle_);
+  release(textureLogo_);
+  release(textureLoadTitle_);
   delayfinish4();
 }
 
@@ -470,8 +460,8 @@ void Main::gototitle() {
   music().playBG("bgmusic");
   state().everPlay = true;
   auto done = [this] {
-    freeTexture(textureLogo_);
-    freeTexture(textureLoadTitle_);
+    release(textureLogo_);
+    release(textureLoadTitle_);
     removeAndDispose(imgLoadTitle_);
     armCharacterChoice();
   };
@@ -611,7 +601,7 @@ void Main::takeDownPage() {
 void Main::freeEffectAtlases() {
   SharedState& shared = state();
   for (auto* atlas : {&shared.textureStar, &shared.textureStar2, &shared.textureStar3, &shared.textureSmoke}) {
-    freeAtlas(*atlas);
+    release(*atlas);
   }
 }
 
@@ -619,12 +609,12 @@ void Main::freeSharedTextures() {
   SharedState& shared = state();
   for (auto* atlas : {&shared.texturetitleAsset, &shared.texturetitleAssetBlack, &shared.textureTravelAsset,
                       &shared.textureCameraAsset}) {
-    freeAtlas(*atlas);
+    release(*atlas);
   }
   freeEffectAtlases();
   for (auto* texture : {&shared.textureWaitBG, &shared.textureBlankStrip, &textureLogo_, &textureLoadTitle_,
                         &exitBgTexture_, &exitExitTexture_, &exitResumeTexture_}) {
-    freeTexture(*texture);
+    release(*texture);
   }
 }
 

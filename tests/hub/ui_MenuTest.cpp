@@ -83,7 +83,9 @@ TEST(Menu, OpensAndFoldsInTwentyFramesWithTouchesOnlyWhereTheyBelong) {
     SCOPED_TRACE("folding frame " + std::to_string(frame));
     if (frame < 19) rig.frames(1);
     expectFanAt(rig, frame);
-    if (frame > 0) EXPECT_EQ(menuState(rig).touchable, nothing);
+    if (frame > 0) {
+      EXPECT_EQ(menuState(rig).touchable, nothing);
+    }
   }
   EXPECT_EQ(menuState(rig).touchable, folded);
   EXPECT_FALSE(menuState(rig).veilTouchable);

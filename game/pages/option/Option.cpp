@@ -6,7 +6,7 @@
 #include "game/core/SoundLoad.h"
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/PageParts.h"
-#include "game/pages/look/TextureRelease.h"
+#include "game/core/Face.h"
 #include "game/services/RatePrompt.h"
 
 namespace game {
@@ -108,10 +108,10 @@ void Option::chooseLanguage(const std::string& language) {
 void Option::removeAsset() {
   numLoad_.cancel();
   credits_.stop();
-  freeAndForget(textureOptionAsset_);
-  freeAndForget(textureCreditsAsset_);
-  freeAndForget(textureCreditBG_);
-  freeAndForget(textureOptionSlide_);
+  Face::release(textureOptionAsset_);
+  Face::release(textureCreditsAsset_);
+  Face::release(textureCreditBG_);
+  Face::release(textureOptionSlide_);
   removeEventListeners(engine::events::kTriggered);
   purge(*this);
 }

@@ -6,7 +6,7 @@
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/PageParts.h"
-#include "game/pages/look/TextureRelease.h"
+#include "game/core/Face.h"
 #include "game/shell/TivanaSalonProject.h"
 
 namespace game {
@@ -162,9 +162,9 @@ void Title::announce() {
 
 void Title::removeAsset() {
   chain_.cancel();
-  freeAndForget(textureCharacterAsset_);
-  freeAndForget(texturec1Hair0_);
-  freeAndForget(texturec2Hair0_);
+  Face::release(textureCharacterAsset_);
+  Face::release(texturec1Hair0_);
+  Face::release(texturec2Hair0_);
   mctapsel_.reset();
   purge(*this);
 }

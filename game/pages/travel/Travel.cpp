@@ -4,7 +4,7 @@
 #include "game/core/Music.h"
 #include "game/core/SharedState.h"
 #include "game/pages/look/LookLoads.h"
-#include "game/pages/look/TextureRelease.h"
+#include "game/core/Face.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/PageParts.h"
 #include "game/pages/travel/TravelLayout.h"
@@ -173,7 +173,7 @@ void Travel::swap() {
 void Travel::swapPicture(engine::ImagePtr& image, engine::TexturePtr& current, engine::TexturePtr& replacement,
                          engine::Point at) {
   if (!hasPixels(replacement)) {
-    freeAndForget(replacement);
+    Face::release(replacement);
     return;
   }
   const int index = getChildIndex(image.get());
@@ -181,7 +181,7 @@ void Travel::swapPicture(engine::ImagePtr& image, engine::TexturePtr& current, e
   removeChild(image, true);
   addChildAt(fresh, index);
   image = fresh;
-  freeAndForget(current);
+  Face::release(current);
   current = std::move(replacement);
 }
 

@@ -1,13 +1,13 @@
 #include "game/pages/travel/TravelTextures.h"
 
-#include "game/pages/look/TextureRelease.h"
+#include "game/core/Face.h"
 
 namespace game::travel {
 
 void DestinationTextures::free() {
-  freeAndForget(backdrop);
-  freeAndForget(outfit);
-  freeAndForget(accessory);
+  Face::release(backdrop);
+  Face::release(outfit);
+  Face::release(accessory);
 }
 
 void TravelTextures::free() {
@@ -15,10 +15,10 @@ void TravelTextures::free() {
   incoming.free();
   for (engine::TextureAtlasPtr* atlas :
        {&character, &lash, &eyeLeft, &eyeRight, &cheek, &eyeshadow, &nails, &decorations, &cutHead, &cutSide}) {
-    freeAndForget(*atlas);
+    Face::release(*atlas);
   }
-  freeAndForget(mouth);
-  freeAndForget(namedStyle);
+  Face::release(mouth);
+  Face::release(namedStyle);
 }
 
 }  // namespace game::travel
