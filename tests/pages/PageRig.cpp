@@ -73,7 +73,7 @@ std::string fixtureAssetRoot() {
     const std::string folder = testkit::processFolder("pages-assets");
     const auto& paths = fixturePaths();
     for (size_t i = 0; i < paths.size(); ++i) {
-      const std::filesystem::path file = folder + "/" + paths[i];
+      const std::filesystem::path file = std::filesystem::path(folder) / paths[i];
       std::filesystem::create_directories(file.parent_path());
       const bool fullScreen = paths[i] == kFullScreenPicture;
       const int width = fullScreen ? 768 : kFirstWidth + static_cast<int>(i);
