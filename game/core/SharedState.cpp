@@ -35,6 +35,8 @@ bool SharedState::setLookField(const std::string& composedName, const LookValue&
   return game::setLookField(looks[character - 1], suffix, value);
 }
 
+std::string SharedState::deviceMark(double ratioY2) { return ratioY2 > 50 ? "5" : ""; }
+
 SharedState& state() {
   static SharedState shared;
   return shared;

@@ -86,6 +86,8 @@ struct SharedState {
 
   // How far the title moves its bottom row down: 50 on tall screens (mDevice "5"), else 0.
   double titlePlusbar() const { return mDevice == "5" ? 50 : 0; }
+  // The device mark of a screen fit: "5" for a tall stage (ratioY2 over 50), else "".
+  static std::string deviceMark(double ratioY2);
   // The volume every sound starts at: mvolume in the foreground, 0 in the background.
   double soundVolume() const { return onSound ? mvolume : 0; }
 

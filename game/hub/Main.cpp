@@ -102,7 +102,7 @@ void Main::addStage() {
   shared.scale = stageWidth / 768;
   shared.ratioY = shared.shellRatioY;
   shared.ratioY2 = shared.shellRatioY2;
-  shared.mDevice = shared.ratioY2 > 50 ? "5" : "";
+  shared.mDevice = SharedState::deviceMark(shared.ratioY2);
   bgLogoQuad_ = std::make_shared<engine::Quad>(stageWidth, stageHeight, 0x000000);
   bgLogoQuad_->setName("bglogoquad");
   addChild(bgLogoQuad_);

@@ -90,7 +90,7 @@ PageRig::PageRig(double stageHeight, testkit::EngineHarness::Drawing drawing)
   game::state() = game::SharedState{};
   game::state().ratioY2 = (stageHeight - 1024) / 2;
   game::state().ratioY = (stageHeight - 1366) / 2;
-  game::state().mDevice = game::state().ratioY2 > 50 ? "5" : "";
+  game::state().mDevice = game::SharedState::deviceMark(game::state().ratioY2);
   engine::setAssetRoot(fixtureAssetRoot());
   engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
   engine::setSoundBackend(sounds_);
