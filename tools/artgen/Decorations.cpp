@@ -49,14 +49,34 @@ void drawNail(Canvas& c, int value, double width, double height) {
   }
 }
 
-void drawRing(Canvas& c, int item, double cx, double cy, double scale) {
+namespace {
+
+// Starts a ring or bracelet drawing at its place and scale (the caller
+// restores the canvas) with its band: a dark rim under silver for odd items,
+// gold for even ones.
+struct Placement {
+  double x, y, scale;
+};
+struct Oval {
+  double cx, cy, rx, ry;
+};
+struct Widths {
+  double rim, band;
+};
+void metalBand(Canvas& c, Placement at, Oval band, const Colour& rim, Widths widths, int item) {
   c.save();
-  c.translate(cx, cy);
-  c.scale(scale, scale);
-  c.ellipse(0, 8, 40, 16);
-  c.stroke(Colour::hex(0xB8860B), 11);
-  c.ellipse(0, 8, 40, 16);
-  c.stroke(item % 2 ? Colour::hex(0xE0E0E0) : ui::kYellow, 7);
+  c.translate(at.x, at.y);
+  c.scale(at.scale, at.scale);
+  c.ellipse(band.cx, band.cy, band.rx, band.ry);
+  c.stroke(rim, widths.rim);
+  c.ellipse(band.cx, band.cy, band.rx, band.ry);
+  c.stroke(item % 2 ? Colour::hex(0xE0E0E0) : ui::kYellow, widths.band);
+}
+
+}  // namespace
+
+void drawRing(Canvas& c, int item, double cx, double cy, double scale) {
+  metalBand(c, {cx, cy, scale}, {0, 8, 40, 16}, Colour::hex(0xB8860B), {11, 7}, item);
   const Colour& gem = gemColour(item);
   if (item % 3 == 0) c.heart(0, -6, 30);
   else if (item % 3 == 1) c.polygon({{0, -24}, {16, -6}, {0, 10}, {-16, -6}});
@@ -66,13 +86,7 @@ void drawRing(Canvas& c, int item, double cx, double cy, double scale) {
 }
 
 void drawBracelet(Canvas& c, int item, double cx, double cy, double scale) {
-  c.save();
-  c.translate(cx, cy);
-  c.scale(scale, scale);
-  c.ellipse(0, 0, 84, 30);
-  c.stroke(Colour::hex(0x8D6E63), 18);
-  c.ellipse(0, 0, 84, 30);
-  c.stroke(item % 2 ? Colour::hex(0xE0E0E0) : ui::kYellow, 12);
+  metalBand(c, {cx, cy, scale}, {0, 0, 84, 30}, Colour::hex(0x8D6E63), {18, 12}, item);
   for (int i = 0; i < 9; ++i) {
     const double a = kPi * 0.1 + i * kPi * 0.8 / 8;
     const double x = -std::cos(a) * 84;
