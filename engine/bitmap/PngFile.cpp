@@ -9,12 +9,24 @@
 #include <memory>
 
 namespace engine {
+namespace {
+
+// A damaged header can claim a picture far larger than memory; the game's
+// largest pictures are 2048 x 2048, so anything above this is refused.
+constexpr uint64_t kMostPixels = uint64_t{8192} * 8192;
+
+}  // namespace
+
 std::optional<Bitmap> decodePng(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    return std::nullopt;
+  }
+  if (uint64_t{image.width} * image.height > kMostPixels) {
+    png_image_free(&image);
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGBA;

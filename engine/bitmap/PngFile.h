@@ -9,7 +9,8 @@
 namespace engine {
 
 // Decodes a PNG held in memory into a straight-alpha RGBA bitmap.
-// Returns nothing for data that is not a readable PNG.
+// Returns nothing for data that is not a readable PNG or whose header claims
+// more than 8192 x 8192 pixels.
 std::optional<Bitmap> decodePng(const std::vector<uint8_t>& bytes);
 std::optional<Bitmap> readPngFile(const std::string& path);
 

@@ -16,7 +16,32 @@ using engine::Bitmap;
 using engine::FileLoader;
 using engine::platformTime;
 
-// An asset folder holding "assetMain/logo.png" (3 x 2, opaque red) and a damaged "assetMain/broken.png".
+// The CRC-32 that PNG chunks carry.
+uint32_t chunkCrc(const char* bytes, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= static_cast<uint8_t>(bytes[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// A well-formed PNG of one pixel whose header claims `side` x `side` pixels.
+std::string pngClaimingSide(uint32_t side) {
+  const std::string path = runtime_test::freshFolder("claim") + "/one.png";
+  EXPECT_TRUE(engine::writePngFile(path, Bitmap(1, 1, 0xFFFFFFFF)));
+  std::string bytes = runtime_test::readFile(path);
+  // The header chunk: length at 8, type at 12, width at 16, height at 20, CRC of type and data at 29.
+  for (const size_t at : {size_t{16}, size_t{20}}) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(side >> (24 - 8 * i));
+  }
+  const uint32_t crc = chunkCrc(bytes.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  return bytes;
+}
+
+// An asset folder holding "assetMain/logo.png" (3 x 2, opaque red), a damaged
+// "assetMain/broken.png" and "assetMain/huge.png", whose header claims a million pixels square.
 class FileLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,6 +49,7 @@ class FileLoaderTest : public ::testing::Test {
     std::filesystem::create_directories(root_ + "/assetMain");
     ASSERT_TRUE(engine::writePngFile(root_ + "/assetMain/logo.png", Bitmap(3, 2, 0xFFFF0000)));
     runtime_test::writeFile(root_ + "/assetMain/broken.png", "\x89PNG\r\n\x1a\n not really");
+    runtime_test::writeFile(root_ + "/assetMain/huge.png", pngClaimingSide(1000000));
     engine::setAssetRoot(root_);
   }
   void TearDown() override { engine::setAssetRoot(""); }
@@ -59,7 +85,7 @@ TEST_F(FileLoaderTest, DecodesOffTheMainThreadAndDeliversOnTheMainThread) {
 }
 
 TEST_F(FileLoaderTest, MissingDamagedOrEscapingFilesGiveOneLineAndAnEmptyPicture) {
-  for (const std::string path : {"assetMain/none.png", "assetMain/broken.png", "../outside.png",
+  for (const std::string path : {"assetMain/none.png", "assetMain/broken.png", "assetMain/huge.png", "../outside.png",
                                  "assetMain/../../outside.png", "/etc/hostname"}) {
     runtime_test::LogCapture log;
     completions_ = 0;
