@@ -147,7 +147,6 @@ void drawNose(Canvas& c, const CharacterLook& look) {
 
 const CharacterLook& lookOf(Who who) { return who == Who::Tivana ? kTivana : kZuli; }
 int characterNumber(Who who) { return who == Who::Tivana ? 1 : 2; }
-Who characterFromNumber(int number) { return number == 1 ? Who::Tivana : Who::Zuli; }
 
 void enterCloseUp(Canvas& canvas, Point origin, PageMap map) {
   canvas.translate(-origin.x + map.offset.x, -origin.y + map.offset.y);

@@ -26,7 +26,6 @@ struct CharacterLook {
 
 const CharacterLook& lookOf(Who who);
 int characterNumber(Who who);
-Who characterFromNumber(int number);
 
 // Close-up to page: page point = scale x close-up point + offset.
 struct PageMap {
