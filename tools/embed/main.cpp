@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,11 +30,18 @@ std::string readFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<NamedFile> readFolder(const fs::path& folder, const std::string& extension) {
+// Every file of the folder with that extension, in name order; nothing when
+// the folder cannot be read.
+std::optional<std::vector<NamedFile>> readFolder(const fs::path& folder, const std::string& extension) {
+  std::error_code error;
   std::vector<NamedFile> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (entry.path().extension() != extension) continue;
     files.push_back({entry.path().stem().string(), readFile(entry.path())});
+  }
+  if (error) {
+    std::fprintf(stderr, "embedgen: cannot read the folder %s: %s\n", folder.c_str(), error.message().c_str());
+    return std::nullopt;
   }
   std::sort(files.begin(), files.end(),
             [](const NamedFile& a, const NamedFile& b) { return a.name < b.name; });
@@ -98,8 +107,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "embedgen: cannot read %s or %s\n", argv[4], argv[5]);
     return 1;
   }
-  const std::string text =
-      source(readFolder(argv[2], ".xml"), readFolder(argv[3], ".pex"), texture, font);
-  if (readFile(argv[1]) != text) std::ofstream(argv[1], std::ios::binary) << text;
-  return 0;
+  const auto descriptions = readFolder(argv[2], ".xml");
+  const auto particles = readFolder(argv[3], ".pex");
+  if (!descriptions || !particles) return 1;
+  const std::string text = source(*descriptions, *particles, texture, font);
+  if (readFile(argv[1]) == text) return 0;
+  std::ofstream out(argv[1], std::ios::binary);
+  if (out << text && out.flush()) return 0;
+  std::fprintf(stderr, "embedgen: cannot write %s\n", argv[1]);
+  return 1;
 }
