@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/display/Quad.h"
 #include "engine/particles/ParticleSystem.h"
+#include "tests/runtime/RuntimeTestSupport.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -354,16 +353,11 @@ TEST(ParticleSystem, DrawsEveryParticleInOneBatchCentredOnItAtItsSize) {
 
 // --- The game's own emitters --------------------------------------------------------
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class BuiltInEmitters : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BuiltInEmitters, ReadAndBurstToCompletion) {
   const std::string path = std::string(TEST_SOURCE_DIR) + "/../game/data/particles/" + GetParam() + ".pex";
-  const std::string text = readText(path);
+  const std::string text = runtime_test::readFile(path);
   if (text.empty()) GTEST_SKIP() << "no " << path;
   const ParticleConfig c = ParticleConfig::fromXml(text, path);
   EXPECT_GT(c.maxParticles, 0);
