@@ -30,11 +30,15 @@ constexpr int kLabel = 28;
 constexpr int kColumns = 10;
 constexpr int kRowsPerSheet = 12;
 
-// One cell of a sheet: a region of a picture with its caption.
+// One cell of a sheet: a region of a picture with its caption, and how many
+// atlas frames share that region.
 struct Cell {
   std::shared_ptr<engine::Bitmap> picture;
   int x, y, width, height;
   std::string caption;
+  int sharedBy = 1;
+
+  std::string label() const { return sharedBy > 1 ? caption + " x" + std::to_string(sharedBy) : caption; }
 };
 
 cairo_surface_t* toSurface(const engine::Bitmap& bitmap, int x, int y, int width, int height) {
@@ -70,7 +74,7 @@ void drawCell(artgen::Canvas& canvas, const Cell& cell, double left, double top)
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(surface);
-  canvas.text(cell.caption, left + kCell / 2.0, top + kCell + kLabel / 2.0, 13,
+  canvas.text(cell.label(), left + kCell / 2.0, top + kCell + kLabel / 2.0, 13,
               artgen::Colour::hex(0x222222), kCell - 4);
 }
 
@@ -95,14 +99,11 @@ void addAtlasCells(const std::shared_ptr<engine::Bitmap>& picture, const pugi::x
     const auto key = std::make_tuple(sub.attribute("x").as_int(), sub.attribute("y").as_int(),
                                      sub.attribute("width").as_int(), sub.attribute("height").as_int());
     if (auto it = seen.find(key); it != seen.end()) {
-      Cell& cell = cells[it->second];
-      const size_t times = cell.caption.find(" x");
-      const int count = times == std::string::npos ? 2 : std::stoi(cell.caption.substr(times + 2)) + 1;
-      cell.caption = cell.caption.substr(0, times) + " x" + std::to_string(count);
+      ++cells[it->second].sharedBy;
       continue;
     }
     const auto [x, y, w, h] = key;
-    if (x + w > picture->width() || y + h > picture->height()) continue;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > picture->width() || y + h > picture->height()) continue;
     seen.emplace(key, cells.size());
     cells.push_back({picture, x, y, w, h, atlasName + ":" + sub.attribute("name").as_string()});
   }
@@ -121,7 +122,8 @@ std::map<std::string, fs::path> descriptionsByPicture(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  if (argc != 7 || std::strcmp(argv[1], "--pack") != 0 || std::strcmp(argv[3], "--data") != 0 ||
+      std::strcmp(argv[5], "--out") != 0) {
     std::fprintf(stderr, "usage: artreview --pack <folder> --data <folder> --out <folder>\n");
     return 2;
   }
@@ -136,9 +138,9 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    auto picture = std::make_shared<engine::Bitmap>();
-    if (auto loaded = engine::readPngFile(file.string())) *picture = std::move(*loaded);
-    else continue;
+    auto loaded = engine::readPngFile(file.string());
+    if (!loaded) continue;
+    const auto picture = std::make_shared<engine::Bitmap>(std::move(*loaded));
     std::vector<Cell>& cells = cellsByFolder[fs::relative(file.parent_path(), pack).string()];
     const auto described = descriptions.find(file.filename().string());
     pugi::xml_document xml;
