@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "atlaspack: cannot write %s\n", argv[2]);
     return 1;
   }
-  std::ofstream(argv[3], std::ios::binary)
-      << atlas::atlasDescriptionXml(*packed, picture.filename().string());
-  return 0;
+  std::ofstream description(argv[3], std::ios::binary);
+  if (description << atlas::atlasDescriptionXml(*packed, picture.filename().string()) && description.flush()) {
+    return 0;
+  }
+  std::fprintf(stderr, "atlaspack: cannot write %s\n", argv[3]);
+  return 1;
 }
