@@ -76,6 +76,13 @@ class Face : public engine::Container {
   // containers are purged first, then the child is removed and disposed.
   // The container stays where it is with its own listeners; no texture is freed.
   static void purge(engine::Container& container);
+  // Takes an object off its parent, disposes it and clears the reference;
+  // an empty reference is left as it is.
+  template <class Object>
+  static void removeAndDispose(std::shared_ptr<Object>& object) {
+    if (object) object->removeFromParent(true);
+    object.reset();
+  }
 
   // Members by composed name ("butMenu3", "maskMenu4", "imgFontTivana"):
   // objects a page or the hub hangs on a page for others to find.

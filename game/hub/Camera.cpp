@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 constexpr double kScreenWidth = 768, kScreenHeight = 1366;
-constexpr int kMenuButtons = 9;
 }  // namespace
 
 Camera::~Camera() { removeFlash(); }
@@ -39,7 +38,7 @@ std::vector<engine::DisplayObject*> Camera::leftOutOfPicture() const {
   auto leaveOut = [&](const engine::DisplayObjectPtr& object) {
     if (object) leftOut.push_back(object.get());
   };
-  for (int k = 1; k <= kMenuButtons; ++k) leaveOut(hub_.member("butMenu" + std::to_string(k)));
+  for (int k = 1; k <= Menu::kButtons; ++k) leaveOut(hub_.member("butMenu" + std::to_string(k)));
   for (int k = 3; k <= 6; ++k) leaveOut(hub_.member("maskMenu" + std::to_string(k)));
   leaveOut(hub_.getChildByName("sprLabel"));
   return leftOut;
@@ -64,8 +63,7 @@ void Camera::fadeFlash() {
 void Camera::removeFlash() {
   if (flashFade_) hub_.removeEventListener(engine::events::kEnterFrame, flashFade_);
   flashFade_ = 0;
-  if (flash_) flash_->removeFromParent(true);
-  flash_.reset();
+  Face::removeAndDispose(flash_);
 }
 
 }  // namespace game

@@ -23,12 +23,6 @@ constexpr MessageSpot kMessages[] = {{"saving", 225, 457.3}, {"complete", 206.45
 
 double ratioY2() { return state().ratioY2; }
 
-template <class Part>
-void removeAndFree(std::shared_ptr<Part>& part) {
-  if (part) part->removeFromParent(true);
-  part.reset();
-}
-
 }  // namespace
 
 void CameraPopup::open(std::shared_ptr<engine::Bitmap> picture, const engine::DisplayObject& flash) {
@@ -59,10 +53,10 @@ void CameraPopup::close() {
   if (imgCamera_ && coverTouch_) imgCamera_->removeEventListener(engine::events::kTouch, coverTouch_);
   coverTouch_ = 0;
   removeChoices();
-  removeAndFree(imgCamera_);
-  removeAndFree(imgPop_);
-  removeAndFree(imgtext2_);
-  removeAndFree(btnok_);
+  Face::removeAndDispose(imgCamera_);
+  Face::removeAndDispose(imgPop_);
+  Face::removeAndDispose(imgtext2_);
+  Face::removeAndDispose(btnok_);
   messageName_.clear();
   picture_.reset();
   waiting_.reset();
@@ -71,9 +65,9 @@ void CameraPopup::close() {
 }
 
 void CameraPopup::removeChoices() {
-  removeAndFree(imgtext1_);
-  removeAndFree(btnshare_);
-  removeAndFree(btnsave_);
+  Face::removeAndDispose(imgtext1_);
+  Face::removeAndDispose(btnshare_);
+  Face::removeAndDispose(btnsave_);
 }
 
 void CameraPopup::triggershare(engine::Event& event) {
@@ -147,7 +141,7 @@ void CameraPopup::finish(const std::string& message) {
 }
 
 void CameraPopup::showMessage(const std::string& name) {
-  removeAndFree(imgtext2_);
+  Face::removeAndDispose(imgtext2_);
   for (const MessageSpot& spot : kMessages) {
     if (name == spot.name) imgtext2_ = makeImage(name, spot.x, spot.y);
   }

@@ -241,20 +241,10 @@ void Main::showLoadingPicture() {
 void Main::delayfinish4() {
   myTimer3_->stop();
   SharedState& shared = state();
-  if (!shared.everPlay) {
-    page_ = PageFactory::make(kTitle);
-    if (!page_) return;
-    page_->setY(shared.ratioY2);
-    addChildAt(page_, 0);
-    return;
-  }
+  if (!shared.everPlay) return showpage2(kTitle);
   shared.goPage = shared.playPage >= kTitle && shared.playPage <= kOption ? shared.playPage : kTitle;
   shared.selChar = shared.playChar == 0 ? std::nullopt : std::optional<int>(shared.playChar);
-  if (isStation(shared.goPage)) {
-    effectChain_.start();
-  } else {
-    showpage(shared.goPage);
-  }
+  buildPage(shared.goPage);
 }
 
 // ------------------------------------------------------------- exit dialog
@@ -331,12 +321,11 @@ void Main::changepage(int target) {
   state().washFin = false;
   takeDownPage();
   freeEffectAtlases();
-  for (int mark = 3; mark <= 6; ++mark) {
-    const std::string name = "maskMenu" + std::to_string(mark);
-    engine::DisplayObjectPtr object = member(name);
-    removeAndDispose(object);
-    removeMember(name);
-  }
+  menu_->removePageMarks();
+  buildPage(target);
+}
+
+void Main::buildPage(int target) {
   if (isStation(target)) {
     effectChain_.start();
   } else {
@@ -470,7 +459,6 @@ void Main::gototitle() {
 }
 
 void Main::gooption() {
-  disarmCharacterChoice();
   startPageChange(kOption);
 }
 
@@ -616,13 +604,6 @@ void Main::freeSharedTextures() {
                         &exitBgTexture_, &exitExitTexture_, &exitResumeTexture_}) {
     release(*texture);
   }
-}
-
-void Main::removeAndDispose(engine::DisplayObjectPtr& object) {
-  if (!object) return;
-  object->removeFromParent();
-  object->dispose();
-  object.reset();
 }
 
 // ------------------------------------------------------------- hook points

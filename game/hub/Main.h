@@ -106,6 +106,8 @@ class Main : public Face {
   void delayfinish1();
   // Takes the page shown down and builds `target`.
   void changepage(int target);
+  // Loads a station's effect atlases first, then builds `target` after a short wait.
+  void buildPage(int target);
   void initEffect(int step);
   void showpage(int page);
   void showpage2(int page);
@@ -131,7 +133,6 @@ class Main : public Face {
   void cancelPendingWork();
   void freeSharedTextures();
   void freeEffectAtlases();
-  void removeAndDispose(engine::DisplayObjectPtr& object);
   void registerHubEvents();
 
   // Runs `step` every displayed frame until it returns true, then `done`.

@@ -78,9 +78,7 @@ void Menu::removeMenu() {
   if (run_) hub_.removeEventListener(engine::events::kEnterFrame, run_);
   run_ = 0;
   for (int k = 1; k <= kButtons; ++k) {
-    auto& button = buttons_[k - 1];
-    if (button) button->removeFromParent(true);
-    button.reset();
+    Face::removeAndDispose(buttons_[k - 1]);
     hub_.removeMember("butMenu" + std::to_string(k));
   }
   setVeilListening(false);

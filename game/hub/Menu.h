@@ -49,6 +49,8 @@ class Menu {
   Camera& camera() { return camera_; }
   TravelBar& travelBar() { return travelBar_; }
   MenuPulse& buttonPulse() { return pulse_; }
+  // Takes the current station's mark off the hub (members "maskMenu3".."maskMenu6").
+  void removePageMarks();
 
  private:
   void triggerMainMenu(engine::Event& event);
@@ -59,7 +61,6 @@ class Menu {
   void allTouch(bool touchable);
   void setVeilListening(bool listening);
   void addPageMark();
-  void removePageMarks();
   void startRun(int direction);
   void runFrame();
   void placeFan();

@@ -154,10 +154,8 @@ void TravelBar::clearTravel() {
   stopFrame(lower_);
   swipe_.reset();
   setVeilListening(false);
-  if (imgMaskTravel_) imgMaskTravel_->removeFromParent(true);
-  if (travelBar_) travelBar_->removeFromParent(true);
-  imgMaskTravel_.reset();
-  travelBar_.reset();
+  Face::removeAndDispose(imgMaskTravel_);
+  Face::removeAndDispose(travelBar_);
   left_.reset();
   right_.reset();
   window_.reset();

@@ -51,10 +51,8 @@ void TravelCover::stop() {
 void TravelCover::dispose() {
   if (!image_) return;
   stop();
-  image_->removeFromParent(true);
-  image_.reset();
-  Face::delt(texture_);
-  texture_.reset();
+  Face::removeAndDispose(image_);
+  Face::release(texture_);
 }
 
 }  // namespace game::travel
