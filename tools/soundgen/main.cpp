@@ -28,9 +28,13 @@ bool writeSound(const soundgen::SoundEntry& sound, const fs::path& folder) {
     engine::logLine("soundgen: cannot encode " + sound.name);
     return false;
   }
-  std::ofstream out(folder / (sound.name + ".mp3"), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
-  return static_cast<bool>(out.flush());
+  const fs::path path = folder / (sound.name + ".mp3");
+  std::ofstream out(path, std::ios::binary);
+  if (out.write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size())).flush()) {
+    return true;
+  }
+  engine::logLine("soundgen: cannot write " + path.string());
+  return false;
 }
 
 }  // namespace
