@@ -26,7 +26,6 @@ class Engine {
   ~Engine();
 
   Stage& stage() { return *stage_; }
-  const StagePtr& stagePtr() const { return stage_; }
   EngineClock& clock() { return clock_; }
   TouchProcessor& touches() { return touches_; }
   Painter* painter() { return painter_.get(); }

@@ -13,16 +13,12 @@ class ClipContainer : public Container {
 
   explicit ClipContainer(Rect clip = {}, Space space = Space::Local) : clip_(clip), space_(space) {}
 
-  const Rect& clipRect() const { return clip_; }
-  void setClipRect(const Rect& clip, Space space = Space::Local) { clip_ = clip, space_ = space; }
-  Space clipSpace() const { return space_; }
-
   Rect bounds(const DisplayObject* space) const override;
   DisplayObject* hitTest(double lx, double ly) override;
   void render(Painter& painter, const RenderState& state) override;
 
  private:
-  // The clip rectangle in this container's own coordinates' terms for a point test.
+  // Whether a point in this container's own coordinates is inside the clip.
   bool clipContains(double lx, double ly) const;
   Rect clip_;
   Space space_;

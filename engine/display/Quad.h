@@ -12,7 +12,6 @@ class Quad : public DisplayObject {
 
   uint32_t color() const { return rgb_; }
   void setColor(uint32_t rgb) { rgb_ = rgb; }
-  void setSize(double width, double height) { width_ = width, height_ = height; }
 
   Rect bounds(const DisplayObject* space) const override;
   void render(Painter& painter, const RenderState& state) override;

@@ -11,7 +11,6 @@ class Stage : public Container {
 
   double stageWidth() const { return width_; }
   double stageHeight() const { return height_; }
-  void setStageSize(double width, double height) { width_ = width, height_ = height; }
 
   DisplayObject* hitTest(double lx, double ly) override;
 

@@ -22,9 +22,6 @@ struct Rect {
   bool contains(double px, double py) const {
     return px >= x && py >= y && px <= right() && py <= bottom();
   }
-  bool intersects(const Rect& other) const {
-    return x <= other.right() && other.x <= right() && y <= other.bottom() && other.y <= bottom();
-  }
   Rect intersection(const Rect& other) const {
     const double left = std::max(x, other.x), top = std::max(y, other.y);
     const double r = std::min(right(), other.right()), b = std::min(bottom(), other.bottom());

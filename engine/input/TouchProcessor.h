@@ -20,7 +20,6 @@ class TouchProcessor {
   // order, at the start of the next frame.
   void enqueue(TouchPhase phase, double stageX, double stageY);
   void deliverQueued();
-  bool touching() const { return active_; }
   // Forgets the current touch (its target hears nothing more).
   void cancel();
   // Forgets the current touch and every queued phase (the engine stopped).

@@ -25,8 +25,6 @@ class ParticleSystem : public DisplayObject, public Animatable {
 
   double emitterX() const { return emitterX_; }
   double emitterY() const { return emitterY_; }
-  void setEmitterX(double x) { emitterX_ = x; }
-  void setEmitterY(double y) { emitterY_ = y; }
   void setEmitterPosition(double x, double y) { emitterX_ = x, emitterY_ = y; }
   // Seconds a particle lives; setting it also sets the emission rate.
   double lifespan() const { return config_.lifespan; }

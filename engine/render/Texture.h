@@ -60,7 +60,6 @@ class Texture {
   const std::optional<Rect>& frame() const { return frame_; }
   double scale() const { return storage_->scale(); }
   const TextureStorage& storage() const { return *storage_; }
-  const std::shared_ptr<TextureStorage>& storagePtr() const { return storage_; }
   bool disposed() const { return storage_->disposed(); }
   // The region in 0..1 texture coordinates of the storage.
   Rect uvRect() const;

@@ -47,7 +47,6 @@ class EngineClock {
   size_t pendingCalls() const { return calls_.size(); }
 
   void advanceTicks(int64_t ticks);
-  int64_t elapsedTicks() const { return now_; }
   // Takes everything off the clock and drops every delayed call.
   void clear();
 
