@@ -23,11 +23,11 @@ class MyShare {
   static void checks();
   // Writes the three records from the shared state and flushes each.
   static void saveGame();
+
+ private:
   // Copies the stored "user" record into the shared state; a missing or
   // bad c1Late/c2Late is filled from the hair style ("00" gives "01" / "13").
   static void getGame();
-
- private:
   static void open();
   static std::unique_ptr<engine::StoredRecord> so, soGuide, soPlayHaven;
 };
