@@ -8,7 +8,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kBareNail = Colour::hex(0xF7C6C6);
 
 const Colour& gemColour(int item) {

@@ -8,7 +8,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSideTips[6] = {966.5, 881, 785, 700, 600, 466};
 constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
 constexpr double kUnderLayerTip = 500;

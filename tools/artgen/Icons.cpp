@@ -7,7 +7,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kLine = Colour::hex(0x5D3A52);
 constexpr Colour kMetal = Colour::hex(0xC9D3DD);
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kW = 768;
 constexpr double kH = 1366;
-constexpr double kPi = 3.14159265358979323846;
 
 void sky(Canvas& c, uint32_t top, uint32_t bottom, double horizon) {
   c.rect(0, 0, kW, horizon);

@@ -8,7 +8,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kArrow = Colour::hex(0xFFD54F);
 constexpr Colour kArrowLine = Colour::hex(0xE65100);
 

@@ -15,7 +15,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kGreyed = Colour::hex(0xC8C0CC);
 // Row 1 of the game's hair tints: hair colour "02".
 constexpr engine::ColorTransform kColourTwo{1, 1, 1, 1, 0, 120, 90, 40};

@@ -12,7 +12,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Full-screen pictures are placed at page y -171, so page y = picture y - 171.
 constexpr double kScreenTop = 171;
 

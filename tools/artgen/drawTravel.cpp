@@ -15,7 +15,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kScreenTop = 171;
 
 PageMap travelMap(Who who) { return who == Who::Tivana ? PageMap{0.525, {244.3, 135}} : PageMap{0.525, {162, 133}}; }

@@ -4,9 +4,6 @@
 #include <cmath>
 
 namespace artgen {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 void Canvas::setColour(const Colour& colour) {
   cairo_set_source_rgba(cr_, colour.r, colour.g, colour.b, colour.a);

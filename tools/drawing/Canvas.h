@@ -2,12 +2,16 @@
 #include <cairo.h>
 
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "tools/drawing/Colour.h"
 
 namespace artgen {
+
+// Half a turn: angles of the drawing are in radians.
+inline constexpr double kPi = std::numbers::pi;
 
 struct Point {
   double x;
