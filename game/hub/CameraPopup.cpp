@@ -4,6 +4,7 @@
 #include "engine/input/Touch.h"
 #include "engine/runtime/PictureRoll.h"
 #include "game/core/SharedState.h"
+#include "game/hub/AtlasFrame.h"
 #include "game/hub/Main.h"
 #include "game/services/SocialShare.h"
 
@@ -154,8 +155,7 @@ void CameraPopup::showMessage(const std::string& name) {
 engine::ButtonPtr CameraPopup::makeButton(const std::string& name, const std::string& up, const std::string& down,
                                           double x, double y) {
   const auto& atlas = state().textureCameraAsset;
-  auto button = std::make_shared<engine::Button>(atlas ? atlas->getTexture(up) : nullptr,
-                                                 atlas ? atlas->getTexture(down) : nullptr);
+  auto button = std::make_shared<engine::Button>(atlasFrame(atlas, up), atlasFrame(atlas, down));
   button->setName(name);
   button->setPosition(x, y + ratioY2());
   if (name != "bok") {
@@ -165,8 +165,7 @@ engine::ButtonPtr CameraPopup::makeButton(const std::string& name, const std::st
 }
 
 engine::ImagePtr CameraPopup::makeImage(const std::string& frame, double x, double y) {
-  const auto& atlas = state().textureCameraAsset;
-  auto image = std::make_shared<engine::Image>(atlas ? atlas->getTexture(frame) : nullptr);
+  auto image = std::make_shared<engine::Image>(atlasFrame(state().textureCameraAsset, frame));
   image->setName(frame);
   image->setPosition(x, y + ratioY2());
   return image;

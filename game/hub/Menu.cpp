@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
+#include "game/hub/AtlasFrame.h"
 #include "game/hub/Main.h"
 
 namespace game {
@@ -28,10 +29,6 @@ std::string pictureName(int k) { return "mbAll0" + std::to_string(k - 1); }
 std::string buttonName(int k) { return "btnmenu" + std::to_string(k); }
 std::string markMember(int k) { return "maskMenu" + std::to_string(k); }
 
-engine::TexturePtr frameOf(const engine::TextureAtlasPtr& atlas, const std::string& name) {
-  return atlas ? atlas->getTexture(name) : nullptr;
-}
-
 bool isStation(int page) { return page >= kHair && page <= kNail; }
 
 }  // namespace
@@ -53,8 +50,8 @@ void Menu::showMenu() {
   }
   for (int k = 1; k <= kButtons; ++k) {
     const std::string picture = pictureName(k);
-    auto button = std::make_shared<engine::Button>(frameOf(s.texturetitleAsset, picture),
-                                                   frameOf(s.texturetitleAssetBlack, picture));
+    auto button = std::make_shared<engine::Button>(atlasFrame(s.texturetitleAsset, picture),
+                                                   atlasFrame(s.texturetitleAssetBlack, picture));
     button->setName(buttonName(k));
     button->setAlpha(k == 1 ? 1 : 0);
     button->setTouchable(false);
@@ -180,7 +177,7 @@ void Menu::addPageMark() {
   removePageMarks();
   const int page = state().nowPage;
   const int k = page + 1;
-  auto mark = std::make_shared<engine::Image>(frameOf(state().texturetitleAssetBlack, pictureName(k)));
+  auto mark = std::make_shared<engine::Image>(atlasFrame(state().texturetitleAssetBlack, pictureName(k)));
   mark->setAlpha(0);
   mark->setTouchable(false);
   hub_.addChildAt(mark, hub_.getChildIndex(buttons_[k - 1].get()) + 1);

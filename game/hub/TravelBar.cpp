@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 #include "game/core/SharedState.h"
+#include "game/hub/AtlasFrame.h"
 #include "game/hub/Main.h"
 #include "game/pages/travel/Travel.h"
 
@@ -18,10 +19,7 @@ const std::string kDestinationPrefix = "btntravel";
 
 double barY(double y) { return y + 2 * state().ratioY2; }
 
-engine::TexturePtr travelFrame(const std::string& name) {
-  const auto& atlas = state().textureTravelAsset;
-  return atlas ? atlas->getTexture(name) : nullptr;
-}
+engine::TexturePtr travelFrame(const std::string& name) { return atlasFrame(state().textureTravelAsset, name); }
 
 }  // namespace
 
