@@ -7,10 +7,9 @@
 namespace artgen {
 namespace {
 
-constexpr Colour kLine = Colour::hex(0x5D3A52);
 constexpr Colour kMetal = Colour::hex(0xC9D3DD);
 
-void shape(Canvas& c, const Colour& colour) { c.fillThenStroke(colour, kLine, 4); }
+void shape(Canvas& c, const Colour& colour) { c.fillThenStroke(colour, ui::kInk, 4); }
 
 void scissors(Canvas& c) {
   for (int side : {-1, 1}) {
@@ -28,7 +27,7 @@ void scissors(Canvas& c) {
     c.restore();
   }
   c.circle(0, 4, 4);
-  c.fill(kLine);
+  c.fill(ui::kInk);
 }
 
 void comb(Canvas& c) {
@@ -190,7 +189,7 @@ void mascara(Canvas& c) {
   c.roundRect(-8, 0, 16, 46, 6);
   shape(c, ui::kPurple);
   c.rect(-2, -44, 4, 44);
-  c.fill(kLine);
+  c.fill(ui::kInk);
   c.roundRect(-7, -46, 14, 22, 5);
   shape(c, Colour::hex(0x333333));
   c.restore();
@@ -218,7 +217,7 @@ void tissue(Canvas& c) {
 
 void ring(Canvas& c) {
   c.circle(0, 10, 30);
-  c.stroke(kLine, 16);
+  c.stroke(ui::kInk, 16);
   c.circle(0, 10, 30);
   c.stroke(ui::kYellow, 10);
   c.polygon({{-14, -26}, {0, -44}, {14, -26}, {0, -14}});
@@ -227,7 +226,7 @@ void ring(Canvas& c) {
 
 void bracelet(Canvas& c) {
   c.ellipse(0, 0, 42, 26);
-  c.stroke(kLine, 16);
+  c.stroke(ui::kInk, 16);
   c.ellipse(0, 0, 42, 26);
   c.stroke(ui::kYellow, 10);
   for (int i = 0; i < 6; ++i) {
@@ -248,10 +247,10 @@ void globe(Canvas& c) {
   c.circle(0, 0, 40);
   shape(c, ui::kSky);
   c.ellipse(0, 0, 16, 40);
-  c.stroke(kLine, 3);
+  c.stroke(ui::kInk, 3);
   c.moveTo(-40, 0);
   c.lineTo(40, 0);
-  c.stroke(kLine, 3);
+  c.stroke(ui::kInk, 3);
   c.blob({{-20, -20}, {-4, -28}, {4, -12}, {-12, 0}, {-24, -6}});
   c.fill(ui::kMint);
   c.blob({{10, 8}, {26, 4}, {28, 20}, {14, 28}});
@@ -272,7 +271,7 @@ void file(Canvas& c) {
   for (int i = 0; i < 5; ++i) {
     c.moveTo(-9, -38 + i * 12);
     c.lineTo(9, -34 + i * 12);
-    c.stroke(kLine.withAlpha(0.5), 2);
+    c.stroke(ui::kInk.withAlpha(0.5), 2);
   }
   c.roundRect(-8, 22, 16, 26, 5);
   shape(c, ui::kPurple);
