@@ -15,8 +15,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kScreenTop = 171;
-
 PageMap travelMap(Who who) { return who == Who::Tivana ? PageMap{0.525, {244.3, 135}} : PageMap{0.525, {162, 133}}; }
 
 // The travel page's hand tables, finger 0..9, and its bracelets [0] and [1].
