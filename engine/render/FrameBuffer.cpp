@@ -22,7 +22,11 @@ FrameBuffer::FrameBuffer(int pixelWidth, int pixelHeight, double scale)
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("offscreen framebuffer is incomplete");
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    // The destructor will not run: free the framebuffer here (the texture frees itself).
+    glDeleteFramebuffers(1, &framebuffer_);
+    throw std::runtime_error("offscreen framebuffer is incomplete");
+  }
 }
 
 FrameBuffer::~FrameBuffer() {

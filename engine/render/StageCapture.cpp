@@ -9,13 +9,14 @@ Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect&
                     const std::vector<DisplayObject*>& leaveOut, DisplayObject* subject) {
   Painter* painter = engine.painter();
   if (!painter) return Bitmap(pixelWidth, pixelHeight);
+  // Made before anything is hidden: a failure to make it leaves the stage as it was.
+  FrameBuffer buffer(pixelWidth, pixelHeight);
   std::vector<std::pair<DisplayObject*, bool>> hidden;
   for (DisplayObject* object : leaveOut) {
     if (!object) continue;
     hidden.emplace_back(object, object->visible());
     object->setVisible(false);
   }
-  FrameBuffer buffer(pixelWidth, pixelHeight);
   Stage& stage = engine.stage();
   painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), 0x00000000);
   if (subject) {

@@ -24,3 +24,12 @@ TEST(Capture, LeavesOutChosenObjectsAndShowsThemAgain) {
   EXPECT_EQ(only.argbAt(125, 25), 0xFF00FF00u);
   EXPECT_EQ(only.argbAt(25, 25), 0u);
 }
+
+TEST(Capture, APictureTooLargeForTheGpuFailsWithTheLeftOutObjectsStillShown) {
+  testkit::EngineHarness h;
+  auto menu = std::make_shared<Quad>(50, 50);
+  h.stage().addChild(menu);
+  EXPECT_THROW(captureStage(h.engine(), 100000, 10, {0, 0, 100000, 10}, std::vector<DisplayObject*>{menu.get()}),
+               std::runtime_error);
+  EXPECT_TRUE(menu->visible());
+}
