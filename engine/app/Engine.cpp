@@ -1,6 +1,6 @@
 #include "engine/app/Engine.h"
 
-#include <GLES2/gl2.h>
+#include <vector>
 
 #include "engine/display/Container.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"

@@ -1,7 +1,5 @@
 #include "engine/display/EventDispatcher.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {

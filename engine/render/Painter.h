@@ -21,7 +21,8 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Starts drawing into a target; clears the whole target to `clearArgb`.
+  // Starts drawing into a target; unless `clear` is false, first clears the
+  // whole target to `clearArgb`.
   void begin(const RenderTarget& target, uint32_t clearArgb = 0xFF000000, bool clear = true);
   // The state that maps stage coordinates into the target's viewport.
   RenderState stageState() const;

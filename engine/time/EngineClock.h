@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/time/FrameRate.h"
-
 #include "engine/time/TimedQueue.h"
 
 namespace engine {
