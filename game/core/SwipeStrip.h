@@ -53,7 +53,6 @@ class SwipeStrip {
   // Where a glide comes to rest.
   double restPoint() const { return strip_->x() + deltaX_; }
   bool isGliding() const { return glide_ != 0; }
-  bool isStepping() const { return step_ != 0; }
 
   // The left arrow's press: steps the strip one pitch right, when x <= -5.
   bool stepLeft();
