@@ -1,6 +1,5 @@
 #include "tools/artgen/HandModel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 

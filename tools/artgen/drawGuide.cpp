@@ -1,5 +1,4 @@
 // guide/: the pointing arrows of the guides and the small cut marks.
-#include <cmath>
 
 #include "tools/artgen/Folders.h"
 #include "tools/artgen/Palettes.h"

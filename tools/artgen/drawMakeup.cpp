@@ -1,7 +1,6 @@
 // assetMakeup/: the makeup page: vanity backdrop, close-up bodies and tops,
 // tool bar and item strips, applicators and clean-up buttons.
 #include <array>
-#include <cmath>
 
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"

@@ -1,7 +1,6 @@
 // assetNail/: the nail page: table, mats and cushion, both hands from above,
 // nails for every value, rings, bracelets, stickers and the tool strips.
 #include <array>
-#include <cmath>
 
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Decorations.h"

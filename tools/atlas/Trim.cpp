@@ -1,6 +1,5 @@
 #include "tools/atlas/Trim.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace atlas {
