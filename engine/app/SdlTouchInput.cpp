@@ -15,6 +15,15 @@ SDL_FingerID gFinger = 0;
 bool gFingerDown = false;
 bool gMouseDown = false;
 
+// A finger or button still down when the game leaves the foreground may never
+// report its release; forgetting it keeps later touches from being ignored.
+void forgetTouch() { gFingerDown = gMouseDown = false; }
+
+bool leavesTheForeground(const SDL_Event& event) {
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
 void feedFinger(Engine& engine, const SDL_TouchFingerEvent& f, Uint32 type) {
   const double px = f.x * engine.screenWidth(), py = f.y * engine.screenHeight();
   if (type == SDL_FINGERDOWN) {
@@ -32,6 +41,7 @@ void feedFinger(Engine& engine, const SDL_TouchFingerEvent& f, Uint32 type) {
 }  // namespace
 
 bool feedTouchEvent(Engine& engine, const SDL_Event& event) {
+  if (leavesTheForeground(event) || !engine.isRunning()) forgetTouch();
   switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

@@ -91,3 +91,21 @@ TEST(SdlTouchInput, AStoppedEngineTakesNoTouches) {
   h.frames(1);
   EXPECT_TRUE(heard.touches.empty());
 }
+
+TEST(SdlTouchInput, AFingerLeftDownWhenTheGameWentAwayDoesNotBlockTheNextTouch) {
+  Heard heard;
+  auto h = halfScaleStage(heard);
+  feedTouchEvent(h.engine(), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  h.frames(1);
+  SDL_Event away{};
+  away.type = SDL_APP_WILLENTERBACKGROUND;
+  feedTouchEvent(h.engine(), away);
+  h.engine().stop();
+  h.engine().start();  // back again; the first finger's release was never seen
+  feedTouchEvent(h.engine(), finger(SDL_FINGERDOWN, 2, 0.25f, 0.25f));
+  feedTouchEvent(h.engine(), finger(SDL_FINGERUP, 2, 0.25f, 0.25f));
+  h.frames(1);
+  ASSERT_EQ(heard.touches.size(), 3u);
+  EXPECT_EQ(heard.touches[1].first, TouchPhase::Began);
+  EXPECT_EQ(heard.touches[2].first, TouchPhase::Ended);
+}
