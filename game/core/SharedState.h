@@ -26,6 +26,8 @@ GuideProgress freshGuideProgress();
 
 // Page numbers.
 enum Page { kTitle = 1, kHair = 2, kHairColor = 3, kMakeup = 4, kNail = 5, kTravel = 6, kOption = 7 };
+// The four stations (hair, hair colour, makeup, nail), where the look is changed and saved.
+inline bool isStation(int page) { return page >= kHair && page <= kNail; }
 
 // Everything more than one part of the game reads or writes: the stored look
 // of both characters, the guide progress, the settings, the run flags and the

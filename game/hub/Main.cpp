@@ -22,7 +22,6 @@ constexpr double kCaptionStep = 5;
 constexpr double kCaptionTop = -100;
 constexpr int kLastHubStep = 11;
 
-bool isStation(int page) { return page >= kHair && page <= kNail; }
 bool hasMenu(int page) { return page >= kHair && page <= kTravel; }
 // Pages that get the caption and the menu button after the cover.
 bool hasCaption(int page) { return page != kTitle && page != kOption; }

@@ -29,8 +29,6 @@ std::string pictureName(int k) { return "mbAll0" + std::to_string(k - 1); }
 std::string buttonName(int k) { return "btnmenu" + std::to_string(k); }
 std::string markMember(int k) { return "maskMenu" + std::to_string(k); }
 
-bool isStation(int page) { return page >= kHair && page <= kNail; }
-
 }  // namespace
 
 Menu::Menu(Main& hub) : hub_(hub), pulse_(hub), camera_(hub), travelBar_(hub) {}

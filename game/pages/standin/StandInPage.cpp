@@ -15,8 +15,6 @@ namespace {
 constexpr std::array<uint32_t, 8> kSheetColours = {0x000000, 0xF6C6D8, 0xC6E2F6, 0xE9D6F6,
                                                    0xF6E6C6, 0xD6F6D0, 0xC6F6F0, 0xE0E0E0};
 
-bool isStation(int pageNumber) { return pageNumber >= kHair && pageNumber <= kNail; }
-
 }  // namespace
 
 StandInPage::StandInPage(int pageNumber) : Face(pageNumber) {}

@@ -108,11 +108,11 @@ void Title::addPictures() {
 
 void Title::addButtons() {
   const auto frame = [this](const char* name) { return name ? textureCharacterAsset_->getTexture(name) : nullptr; };
-  for (const TitleButton& spec : kButtons) {
-    auto button = namedButton(frame(spec.up), frame(spec.down), spec.name);
-    const double shiftX = spec.centred ? button->width() / 10 : 0;
-    const double shiftY = spec.centred ? button->height() / 10 : 0;
-    button->setPosition(spec.at.x + shiftX, spec.at.y + shiftY + (spec.barred ? plusbar_ : 0));
+  for (const TitleButton& entry : kButtons) {
+    auto button = namedButton(frame(entry.up), frame(entry.down), entry.name);
+    const double shiftX = entry.centred ? button->width() / 10 : 0;
+    const double shiftY = entry.centred ? button->height() / 10 : 0;
+    button->setPosition(entry.at.x + shiftX, entry.at.y + shiftY + (entry.barred ? plusbar_ : 0));
     button->setScale(kButtonScale);
     button->addEventListener(engine::events::kTriggered, [this](engine::Event& event) { triggerTitle(event); });
     addChild(button);
