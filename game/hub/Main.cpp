@@ -11,6 +11,7 @@
 #include "game/core/MyShare.h"
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
+#include "game/pages/look/LookLoads.h"
 #include "game/services/SocialShare.h"
 #include "game/shell/TivanaSalonProject.h"
 
@@ -62,6 +63,9 @@ struct PlatePlace {
 };
 constexpr std::array<PlatePlace, 2> kPlates = {{{{67.75, 776.95}, {78.25, 779.55}},
                                                 {{498.85, 793.35}, {505.55, 795.3}}}};
+
+// A hub picture and the built-in description its name pairs with.
+look::LookFile atlasFile(const std::string& path) { return {path, LoadChain::descriptionName(path)}; }
 
 engine::ImagePtr imageAt(const std::string& name, const engine::TexturePtr& texture, double x, double y,
                          double alpha = 1) {
@@ -137,16 +141,8 @@ void Main::registerHubEvents() {
 
 void Main::loadAllTexture(int step) {
   SharedState& shared = state();
-  auto loadTexture = [this](const char* path, engine::TexturePtr& into) {
-    loadTexture_.load(path, [&into](engine::Bitmap& bitmap) { into = LoadChain::texture(bitmap); });
-  };
-  auto loadAtlas = [this](const char* path, engine::TextureAtlasPtr& into) {
-    loadTexture_.load(path, [&into, path](engine::Bitmap& bitmap) {
-      into = LoadChain::atlas(bitmap, LoadChain::descriptionName(path));
-    });
-  };
   switch (step) {
-    case 1: return loadTexture("assetMain/loading2.png", shared.textureWaitBG);
+    case 1: return loadTexture(loadTexture_, "assetMain/loading2.png", shared.textureWaitBG);
     case 2:
       if (!shared.everPlay) return loadTitleAtlases();
       // A restart: the wait cover fades in before the title atlas loads.
@@ -156,13 +152,13 @@ void Main::loadAllTexture(int step) {
                            [cover = imgWaitBG_](double alpha) { cover->setAlpha(alpha); }, 1);
       coverTween_->onComplete([this] { loadTitleAtlases(); });
       return coverTween_->start();
-    case 3: return loadTexture("assetMain/newlogo.png", textureLogo_);
-    case 4: return loadTexture("assetMain/loading.png", textureLoadTitle_);
-    case 5: return loadAtlas("assetTravel/travelAsset.png", shared.textureTravelAsset);
-    case 6: return loadAtlas("assetMain/cameraAsset.png", shared.textureCameraAsset);
-    case 7: return loadTexture("exitapp/exitbg_2.png", exitBgTexture_);
-    case 8: return loadTexture("exitapp/exitexit_2.png", exitExitTexture_);
-    case 9: return loadTexture("exitapp/exitresume_2.png", exitResumeTexture_);
+    case 3: return loadTexture(loadTexture_, "assetMain/newlogo.png", textureLogo_);
+    case 4: return loadTexture(loadTexture_, "assetMain/loading.png", textureLoadTitle_);
+    case 5: return loadAtlas(loadTexture_, atlasFile("assetTravel/travelAsset.png"), shared.textureTravelAsset);
+    case 6: return loadAtlas(loadTexture_, atlasFile("assetMain/cameraAsset.png"), shared.textureCameraAsset);
+    case 7: return loadTexture(loadTexture_, "exitapp/exitbg_2.png", exitBgTexture_);
+    case 8: return loadTexture(loadTexture_, "exitapp/exitexit_2.png", exitExitTexture_);
+    case 9: return loadTexture(loadTexture_, "exitapp/exitresume_2.png", exitResumeTexture_);
     case 10:
       if (imgMaskMenu_) imgMaskMenu_->dispose();
       imgMaskMenu_ = std::make_shared<engine::Quad>(768, 1366, 0xFFFFFF);
@@ -335,10 +331,8 @@ void Main::buildPage(int target) {
 void Main::initEffect(int step) {
   const auto files = effectFiles(state().goPage);
   if (step > static_cast<int>(files.size())) return showpage(state().goPage);
-  const EffectFile file = files[step - 1];
-  effectChain_.load(file.path, [file](engine::Bitmap& bitmap) {
-    state().*file.atlas = LoadChain::atlas(bitmap, LoadChain::descriptionName(file.path));
-  });
+  const EffectFile& file = files[step - 1];
+  loadAtlas(effectChain_, atlasFile(file.path), state().*file.atlas);
 }
 
 void Main::showpage(int page) {
