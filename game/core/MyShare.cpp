@@ -130,24 +130,27 @@ void readLate(json& record, int character) {
   record[key] = filled;
 }
 
+// One setting of the record: the stored value when `good` accepts it, else
+// the fallback with one log line.
+template <typename Value, typename Accept>
+Value settingIn(const json& record, const std::string& key, Accept good, const Value& fallback) {
+  const auto stored = record.find(key);
+  if (stored != record.end() && good(*stored)) return stored->get<Value>();
+  if (stored == record.end()) {
+    logMissing(key, json(fallback).dump());
+  } else {
+    logBadValue(key, *stored, json(fallback).dump());
+  }
+  return fallback;
+}
+
 void readSettings(const json& record) {
   SharedState& shared = state();
-  const auto volume = record.find("mvolume");
-  if (volume != record.end() && volume->is_number() && *volume >= 0.0 && *volume <= 1.0) {
-    shared.mvolume = volume->get<double>();
-  } else {
-    shared.mvolume = SharedState{}.mvolume;
-    if (volume == record.end()) logMissing("mvolume", json(shared.mvolume).dump());
-    else logBadValue("mvolume", *volume, json(shared.mvolume).dump());
-  }
-  const auto language = record.find("mainlng");
-  if (language != record.end() && (*language == json("en") || *language == json("th"))) {
-    shared.mainlng = language->get<std::string>();
-  } else {
-    shared.mainlng = SharedState{}.mainlng;
-    if (language == record.end()) logMissing("mainlng", "\"en\"");
-    else logBadValue("mainlng", *language, "\"en\"");
-  }
+  const SharedState defaults;
+  shared.mvolume = settingIn(
+      record, "mvolume", [](const json& v) { return v.is_number() && v >= 0.0 && v <= 1.0; }, defaults.mvolume);
+  shared.mainlng = settingIn(
+      record, "mainlng", [](const json& v) { return v == json("en") || v == json("th"); }, defaults.mainlng);
 }
 
 json userRecord() {
