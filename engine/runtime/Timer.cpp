@@ -1,5 +1,7 @@
 #include "engine/runtime/Timer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Timer::Timer(double delayMs, int repeatCount) : delayMs_(delayMs), repeatCount_(repeatCount) {}
@@ -25,7 +27,10 @@ void Timer::reset() {
 }
 
 void Timer::schedule() {
-  pending_ = platformTime().schedule(PlatformTime::fromMs(delayMs_), [this] { tick(); });
+  // At least one tick apart: a repeating timer with no delay would otherwise
+  // fall due again at once, forever, inside one advance of time.
+  const PlatformTime::Tick delay = std::max<PlatformTime::Tick>(1, PlatformTime::fromMs(delayMs_));
+  pending_ = platformTime().schedule(delay, [this] { tick(); });
 }
 
 void Timer::tick() {

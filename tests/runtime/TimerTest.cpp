@@ -41,6 +41,15 @@ TEST(Timer, RepeatsWithoutDriftAndForeverWithCountZero) {
   EXPECT_EQ(timer.currentCount(), 5);
 }
 
+TEST(Timer, ARepeatingTimerWithNoDelayTicksOncePerTickOfTimeInsteadOfHanging) {
+  Timer timer(0, 0);
+  int ticks = 0;
+  timer.onTick([&] { ++ticks; });
+  timer.start();
+  platformTime().advance(3);
+  EXPECT_EQ(ticks, 3);
+}
+
 TEST(Timer, StopKeepsTheCountResetZeroesItAndStartBeginsAFullDelayLater) {
   Timer timer(100, 3);
   int completes = 0;
