@@ -1,11 +1,11 @@
 #include "engine/bitmap/PngFile.h"
 
+#include "engine/core/FileBytes.h"
+
 #include <png.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace engine {
@@ -39,10 +39,9 @@ std::optional<Bitmap> decodePng(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<Bitmap> readPngFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decodePng(bytes);
+  const auto bytes = readFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return decodePng(*bytes);
 }
 
 bool writePngFile(const std::string& path, const Bitmap& bitmap, int compressionLevel) {

@@ -1,9 +1,8 @@
 #include "engine/runtime/FileLoader.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "engine/bitmap/PngFile.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/BackgroundWorker.h"
@@ -22,14 +21,6 @@ struct PictureLoad::State {
 
 namespace {
 
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // The outcome of a decode, handed from the worker to the main thread.
 struct Decoded {
   Bitmap bitmap;
@@ -37,7 +28,7 @@ struct Decoded {
 };
 
 Decoded decodePictureFile(const std::string& path) {
-  const auto bytes = readWholeFile(path);
+  const auto bytes = readFileBytes(path);
   if (!bytes) return {Bitmap(), "missing or unreadable"};
   auto bitmap = decodePng(*bytes);
   if (!bitmap) return {Bitmap(), "not a readable PNG"};
@@ -98,7 +89,7 @@ PictureLoad FileLoader::loadPicture(const std::string& relativePath, PictureDone
 std::optional<std::vector<uint8_t>> FileLoader::readBytes(const std::string& relativePath) {
   const auto path = resolveAssetPath(relativePath);
   if (!path) return std::nullopt;
-  auto bytes = readWholeFile(*path);
+  auto bytes = readFileBytes(*path);
   if (!bytes) logLine("file \"" + relativePath + "\": missing or unreadable");
   return bytes;
 }

@@ -12,6 +12,7 @@
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/bitmap/PngFile.h"
+#include "engine/core/FileBytes.h"
 #include "engine/render/StageCapture.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
@@ -37,9 +38,8 @@ std::shared_ptr<engine::RecordingSoundBackend> timedSounds() {
   if (!folder || !std::filesystem::is_directory(*folder, error)) return backend;
   for (const auto& file : std::filesystem::directory_iterator(*folder, error)) {
     if (file.path().extension() != ".mp3") continue;
-    std::ifstream in(file.path(), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    backend->setLength(file.path().stem().string(), mp3LengthMs(bytes).value_or(0));
+    const auto bytes = engine::readFileBytes(file.path().string());
+    backend->setLength(file.path().stem().string(), bytes ? mp3LengthMs(*bytes).value_or(0) : 0);
   }
   return backend;
 }
