@@ -18,7 +18,12 @@ SwipeStrip::SwipeStrip(Metrics metrics, engine::ClipContainerPtr window, engine:
 SwipeStrip::~SwipeStrip() {
   stopListening();
   stopGlide();
+  stopStepping();
+}
+
+void SwipeStrip::stopStepping() {
   if (step_) strip_->removeEventListener(engine::events::kEnterFrame, step_);
+  step_ = 0;
 }
 
 void SwipeStrip::setArrows(engine::ButtonPtr left, engine::ButtonPtr right) {
@@ -118,8 +123,7 @@ void SwipeStrip::stepFrame() {
     strip_->setX(strip_->x() + stepDirection_ * metrics_.pitch / kArrowStepFrames);
     return;
   }
-  strip_->removeEventListener(engine::events::kEnterFrame, step_);
-  step_ = 0;
+  stopStepping();
   if (onArrowStep_) onArrowStep_(false);
   const double x = strip_->x();
   if (stepDirection_ > 0) {

@@ -68,6 +68,8 @@ class SwipeStrip {
   void glideFrame();
   void startStep(int direction);
   void stepFrame();
+  // Ends an arrow step run (its frame listener), if one is on.
+  void stopStepping();
   void showArrowsForDrag(double x);
   void setArrowsTouchable(bool touchable);
   void setArrowVisible(const engine::ButtonPtr& arrow, bool visible);
