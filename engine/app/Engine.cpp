@@ -72,7 +72,7 @@ void Engine::render() {
   painter_->resetDrawCalls();
   painter_->begin(target);
   stage_->render(*painter_, painter_->stageState());
-  painter_->finish();
+  painter_->finishFrame();
   lastDrawCalls_ = painter_->drawCalls();
 }
 

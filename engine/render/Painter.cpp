@@ -229,4 +229,12 @@ void Painter::finish() {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Painter::finishFrame() {
+  finish();
+  // Hands the frame's commands to the driver. A window's swap does this too,
+  // but offscreen and scripted runs never swap, and the driver would keep
+  // every frame's commands queued, growing without end.
+  glFlush();
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@ class Painter {
   void drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb = 0xFFFFFF);
   // Sends what is collected and ends drawing into the target.
   void finish();
+  // finish(), then hands the whole frame to the driver: once per displayed frame.
+  void finishFrame();
   // Sends the collected quads now (before the caller changes GL state itself).
   void flush();
 
