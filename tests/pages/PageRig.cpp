@@ -85,13 +85,17 @@ std::string fixtureAssetRoot() {
   return root;
 }
 
-PageRig::PageRig(double stageHeight, testkit::EngineHarness::Drawing drawing)
+std::string artPackRoot() { return std::string(TEST_OUTPUT_DIR) + "/../assets"; }
+
+bool artPackBuilt() { return std::filesystem::exists(artPackRoot() + "/assetMain/characterAsset.png"); }
+
+PageRig::PageRig(double stageHeight, testkit::EngineHarness::Drawing drawing, const std::string& assetRoot)
     : harness_(768, stageHeight, drawing), sounds_(std::make_shared<engine::RecordingSoundBackend>()) {
   game::state() = game::SharedState{};
   game::state().ratioY2 = (stageHeight - 1024) / 2;
   game::state().ratioY = (stageHeight - 1366) / 2;
   game::state().mDevice = game::SharedState::deviceMark(game::state().ratioY2);
-  engine::setAssetRoot(fixtureAssetRoot());
+  engine::setAssetRoot(assetRoot);
   engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
   engine::setSoundBackend(sounds_);
   engine::setWebAddressOpener([this](const std::string& address) {

@@ -19,14 +19,21 @@ uint32_t fixtureColour(const std::string& path);
 // The stand-in file an image shows, found by its picture's width; "" for none.
 std::string fixtureFileOf(const engine::DisplayObject* image);
 
-// A stand-in hub on a stage, with the stand-in pictures as the asset root,
+// The drawn art pack of the build tree, for pages whose atlases need their real frames.
+std::string artPackRoot();
+// True when the art pack has been drawn (target art_pack).
+bool artPackBuilt();
+
+// A stand-in hub on a stage, with the stand-in pictures as the asset root
+// (or another folder of pictures, such as the art pack),
 // a recording sound backend, the shared state back at its defaults and web
 // addresses recorded. It shows one page the way the hub does: at child
 // index 0, placed at y = ratioY2, and takes it down with removeAsset.
 class PageRig {
  public:
   explicit PageRig(double stageHeight = 1024,
-                   testkit::EngineHarness::Drawing drawing = testkit::EngineHarness::Drawing::None);
+                   testkit::EngineHarness::Drawing drawing = testkit::EngineHarness::Drawing::None,
+                   const std::string& assetRoot = fixtureAssetRoot());
   ~PageRig();
 
   // Adds the page and runs frames until it reports ready (at most `maxFrames`).
