@@ -6,7 +6,7 @@
 namespace engine {
 
 Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
-                    const std::vector<DisplayObject*>& leaveOut, DisplayObject* subject) {
+                    const std::vector<DisplayObject*>& leaveOut, DisplayObject* subject, uint32_t clearArgb) {
   Painter* painter = engine.painter();
   if (!painter) return Bitmap(pixelWidth, pixelHeight);
   // Made before anything is hidden: a failure to make it leaves the stage as it was.
@@ -18,7 +18,7 @@ Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect&
     object->setVisible(false);
   }
   Stage& stage = engine.stage();
-  painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), 0x00000000);
+  painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), clearArgb);
   if (subject) {
     RenderState state = painter->stageState();
     state.toTarget = subject->transformationMatrixTo(nullptr).then(state.toTarget);

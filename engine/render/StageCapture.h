@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/bitmap/Bitmap.h"
@@ -11,10 +12,11 @@ class DisplayObject;
 
 // Draws the stage (or only `subject`, where it stands on the stage) into a
 // picture of `pixelWidth` x `pixelHeight` (the stage's logical area fitted
-// into `viewport`), transparent where nothing is drawn, leaving out the given
-// objects; they are shown again afterwards. Without a GPU the picture is
-// transparent.
+// into `viewport`), `clearArgb` where nothing is drawn (transparent unless
+// asked), leaving out the given objects; they are shown again afterwards.
+// Without a GPU the picture is transparent.
 Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
-                    const std::vector<DisplayObject*>& leaveOut = {}, DisplayObject* subject = nullptr);
+                    const std::vector<DisplayObject*>& leaveOut = {}, DisplayObject* subject = nullptr,
+                    uint32_t clearArgb = 0x00000000);
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 namespace game {
 
 std::unique_ptr<engine::StoredRecord> MyShare::so, MyShare::soGuide, MyShare::soPlayHaven;
+std::string MyShare::openedFolder;
+bool MyShare::saveFailed = false;
 
 namespace {
 
@@ -223,13 +225,15 @@ void readPlacementCounter(json& data) {
 }  // namespace
 
 void MyShare::open() {
+  openedFolder = engine::StoredRecord::dataFolder();
+  saveFailed = false;
   so = std::make_unique<engine::StoredRecord>("salon", engine::RecordLocation::Root);
   soGuide = std::make_unique<engine::StoredRecord>("salon/guide");
   soPlayHaven = std::make_unique<engine::StoredRecord>("salon/playhavenNum");
 }
 
 void MyShare::checks() {
-  open();
+  if (!saveFailed || openedFolder != engine::StoredRecord::dataFolder()) open();
   const auto user = so->data().find(kUserKey);
   if (user != so->data().end() && user->is_object()) {
     getGame();
@@ -252,13 +256,18 @@ void MyShare::getGame() {
 }
 
 void MyShare::saveGame() {
-  if (!so) open();
+  if (!so || openedFolder != engine::StoredRecord::dataFolder()) open();
   so->data()[kUserKey] = userRecord();
-  so->flush();
   soGuide->data()[kObjectKey] = guideRecord(state().allGuide);
-  soGuide->flush();
   soPlayHaven->data()[kObjectKey] = state().numPlayHaven;
-  soPlayHaven->flush();
+  bool saved = true;
+  for (const auto* record : {&so, &soGuide, &soPlayHaven}) saved = (*record)->flush() && saved;
+  if (!saved) engine::logLine("stored game: not saved; play goes on with the game in memory and saves it again later");
+  saveFailed = !saved;
+}
+
+void MyShare::saveAgainIfFailed() {
+  if (saveFailed) saveGame();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,15 @@ namespace game {
 class MyShare {
  public:
   // Opens the three records and loads them into the shared state, stores
-  // what is missing, then saves. Runs at every hub start.
+  // what is missing, then saves. Runs at every hub start. While a save has
+  // failed, the records held in memory are newer than the files: they are
+  // loaded instead, so a restart never brings back an older stored game.
   static void checks();
-  // Writes the three records from the shared state and flushes each.
+  // Writes the three records from the shared state and flushes each. A
+  // failure is logged and remembered; the next save tries again.
   static void saveGame();
+  // Tries a failed save once more (the game is going to the background).
+  static void saveAgainIfFailed();
 
  private:
   // Copies the stored "user" record into the shared state; a missing or
@@ -30,6 +36,10 @@ class MyShare {
   static void getGame();
   static void open();
   static std::unique_ptr<engine::StoredRecord> so, soGuide, soPlayHaven;
+  // The data folder the records were opened in, and whether the last save
+  // left any of them unwritten there.
+  static std::string openedFolder;
+  static bool saveFailed;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 constexpr double kScreenWidth = 768, kScreenHeight = 1366;
+// The stage colour, at full alpha: a picture has no see-through parts, not even outside the canvas.
+constexpr uint32_t kStageColour = 0xFF000000;
 }  // namespace
 
 Camera::~Camera() { removeFlash(); }
@@ -23,7 +25,7 @@ void Camera::playcamera() {
     return;
   }
   auto picture = std::make_shared<engine::Bitmap>(engine::captureStage(
-      *engine, engine->screenWidth(), engine->screenHeight(), engine->viewport(), leftOutOfPicture()));
+      *engine, engine->screenWidth(), engine->screenHeight(), engine->viewport(), leftOutOfPicture(), nullptr, kStageColour));
   showFlash();
   popup_.open(std::move(picture), *flash_);
 }

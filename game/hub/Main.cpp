@@ -224,6 +224,8 @@ void Main::delayfinish3() {
   } else {
     ++shared.numPlayHaven;
   }
+  // Stored when counted: a trip to the background before the title is built must not count this start again.
+  MyShare::saveGame();
 }
 
 void Main::showLoadingPicture() {

@@ -6,7 +6,7 @@ namespace game {
 
 RatePrompt::RatePrompt() { engine::logLine("rate prompt: not supported here"); }
 
-void RatePrompt::showRatingDialog() {}
+void RatePrompt::showRatingDialog() { engine::logLine("rate prompt: not supported here; no rating dialog to show"); }
 
 RatePrompt& ratePrompt() {
   static RatePrompt wrapper;

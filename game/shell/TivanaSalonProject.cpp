@@ -7,6 +7,7 @@
 #include "engine/time/PlatformTime.h"
 #include "game/core/Asset.h"
 #include "game/core/Music.h"
+#include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "game/hub/Main.h"
 #include "game/services/Analytics.h"
@@ -136,6 +137,7 @@ void TivanaSalonProject::onDeactivate() {
     shared.isInactive = true;
     tearDownHub();
   }
+  MyShare::saveAgainIfFailed();
   engine_->stop();
 }
 

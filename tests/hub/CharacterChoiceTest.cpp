@@ -86,7 +86,10 @@ TEST_F(CharacterChoice, TheVoiceEndsAndTheHairPageOpensWithTheChosenCharacter) {
   ASSERT_TRUE(child("imgWaitBG"));
   frames(19);
   EXPECT_EQ(child("imgWaitBG")->alpha(), 0);  // the cover waits for the voice
-  tap(600, 500);                               // and takes the touches meanwhile
+  int pageTouches = 0;                         // and takes the touches meanwhile
+  hub().currentPage()->addEventListener(engine::events::kTouch, [&](engine::Event&) { ++pageTouches; });
+  tap(600, 500);
+  EXPECT_EQ(pageTouches, 0);
   EXPECT_EQ(state().selChar, 1);
   framesUntil([&] { return pageShown() == game::kHair; });
   EXPECT_TRUE(sounds->playsOf("tivana").front().ended);

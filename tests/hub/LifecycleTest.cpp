@@ -58,9 +58,10 @@ TEST_F(Lifecycle, AKeptHubWhoseOverlayEndedInTheBackgroundIsTornDownAndRestarted
   startToTitle();
   state().processing = true;
   app().lifecycle().deactivate();
+  const std::weak_ptr<game::Face> keptTitle = hub().currentPage();
   state().processing = false;
   app().lifecycle().activate();
-  EXPECT_FALSE(hub().tornDown());
+  EXPECT_TRUE(keptTitle.expired());  // the kept title went with the teardown
   EXPECT_EQ(app().numOpen(), 1);
   waitForCover();
   EXPECT_EQ(pageShown(), game::kTitle);

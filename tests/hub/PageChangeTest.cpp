@@ -107,8 +107,10 @@ TEST_F(PageChange, TheCoverTakesEveryTouchWhileItIsOn) {
   startToTitle();
   hub().startPageChange(game::kOption);
   frames(5);
-  tap(200, 500);  // the character choice is under the cover
-  EXPECT_EQ(state().selChar, std::nullopt);
+  int pageTouches = 0;
+  hub().currentPage()->addEventListener(engine::events::kTouch, [&](engine::Event&) { ++pageTouches; });
+  tap(200, 500);  // on the title's character choice, under the cover
+  EXPECT_EQ(pageTouches, 0);
   auto* hit = app().engine().stage().hitTest(50, 50);
   EXPECT_EQ(hit, child("imgWaitBG"));
 }

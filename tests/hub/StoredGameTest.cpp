@@ -10,6 +10,7 @@
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -123,9 +124,12 @@ TEST_P(BadUserField, FallsBackAloneWithOneLogLine) {
   game::MyShare::checks();
   EXPECT_TRUE(GetParam().fellBack());
   EXPECT_EQ(state().look(1).eyer, 5);
+  // Only the bad field is named; the fields this small record lacks are each logged as missing.
   int lines = 0;
-  for (const auto& line : logLines) lines += line.find("stored game") != std::string::npos;
-  EXPECT_GE(lines, 1);
+  for (const auto& line : logLines) {
+    lines += line.find("stored game") != std::string::npos && line.find("is missing") == std::string::npos;
+  }
+  EXPECT_EQ(lines, 1);
 }
 
 const game::CharacterLook kTivana = game::CharacterLook::defaults(1);
@@ -204,6 +208,43 @@ TEST_F(StoredGame, DamagedRecordsLoadWithoutACrash) {
     game::MyShare::checks();
     EXPECT_TRUE(c.loaded()) << c.what << ", loaded again";
   }
+}
+
+bool logged(const std::vector<std::string>& lines, const std::string& part) {
+  for (const auto& line : lines) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(StoredGame, AFailedSaveKeepsTheGameInMemoryThroughATripToTheBackgroundAndIsTriedAgain) {
+  startToTitle();
+  {
+    testkit::FullDisk full;
+    state().mainlng = "th";
+    game::MyShare::saveGame();
+    EXPECT_TRUE(logged(logLines, "stored game: not saved"));
+    app().lifecycle().deactivate();
+    app().lifecycle().activate();
+    waitForCover();
+    EXPECT_EQ(state().mainlng, "th");
+    EXPECT_EQ(salon().data()["user"]["mainlng"], "en");
+  }
+  // Room again: the next trip to the background saves what the player chose.
+  app().lifecycle().deactivate();
+  EXPECT_EQ(salon().data()["user"]["mainlng"], "th");
+}
+
+TEST_F(StoredGame, TheStartCounterIsStoredWhenItIsCounted) {
+  store(counterRecord(), "ob", 2);
+  launch();
+  framesUntil([] { return state().numPlayHaven == 3; });
+  EXPECT_EQ(counterRecord().data()["ob"], 3);
+  // Sent to the background before the title is built, the start is not counted again.
+  app().lifecycle().deactivate();
+  app().lifecycle().activate();
+  framesUntil([this] { return pageShown() == game::kTitle; });
+  EXPECT_EQ(state().numPlayHaven, 4);
 }
 
 }  // namespace

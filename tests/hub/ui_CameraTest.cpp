@@ -128,6 +128,22 @@ TEST(Camera, ThePictureLeavesOutTheMenuItsMarkAndTheCaptionWhichShowAgainAfter) 
   EXPECT_FALSE(c.rig.menu().isOpen());  // the fan folds after the picture
 }
 
+TEST(Camera, OnAScreenTallerThanTheCanvasThePictureHasNoSeeThroughBands) {
+  CameraRig c;
+  // 768 x 1500 pixels: the 1024-high canvas between bars of 238 pixels.
+  c.rig.harness().engine().setScreen(768, 1500, {0, 238, 768, 1024});
+  c.takePicture();
+  ASSERT_NE(c.popup().picture(), nullptr);
+  const engine::Bitmap& picture = *c.popup().picture();
+  ASSERT_EQ(picture.height(), 1500);
+  int seeThrough = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) seeThrough += picture.argbAt(x, y) >> 24 != 0xFF;
+  }
+  EXPECT_EQ(seeThrough, 0);
+  EXPECT_EQ(picture.argbAt(10, 10), 0xFF000000u);  // a bar has the stage colour
+}
+
 TEST(Camera, TheFlashFadesOverTwentyFramesAndASecondPictureReplacesTheFirst) {
   CameraRig c;
   c.camera().playcamera();

@@ -3,8 +3,10 @@
 // gating, its links, back and rate, what is saved and what survives a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/display/Button.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/StoredRecord.h"
@@ -84,16 +86,29 @@ TEST_F(OptionTest, BuildsInOrderWithTheMarkerOnTheStoredLanguage) {
 }
 
 TEST_F(OptionTest, OpeningAppliesTheStoredVolumeHeldOnTheTrackAndSavesNothing) {
+  // A volume read from the stored game (out of range there falls back to 0.25),
+  // or one in memory beyond the track, which the knob holds at its ends.
   struct Case {
-    double stored, knob, volume;
+    bool stored;
+    double volumeBefore, knob, volume;
   };
-  const Case cases[] = {{0.6, 124.8 + 0.6 * 464.8, 0.6}, {1.7, 589.6, 1}, {-0.3, 124.8, 0}, {0.25, 241, 0.25}};
+  const Case cases[] = {{true, 0.6, 124.8 + 0.6 * 464.8, 0.6},
+                        {true, 1.7, 241, 0.25},
+                        {true, -0.3, 241, 0.25},
+                        {false, 1.7, 589.6, 1},
+                        {false, -0.3, 124.8, 0}};
   for (const Case& c : cases) {
     music().playBG("bgmusic");
-    state().mvolume = c.stored;
+    state() = SharedState{};
+    if (c.stored) {
+      storeSentinel(c.volumeBefore);
+      MyShare::checks();
+    } else {
+      state().mvolume = c.volumeBefore;
+    }
     storeSentinel(0.9);
     open();
-    EXPECT_NEAR(knobX(), c.knob, kRounding);
+    EXPECT_NEAR(knobX(), c.knob, kRounding) << c.volumeBefore;
     EXPECT_NEAR(page().slider().fill()->x(), c.knob - 434.5, kRounding);
     EXPECT_NEAR(state().mvolume, c.volume, kRounding);
     EXPECT_NEAR(music().bgsound()->channel()->volume(), c.volume, kRounding);
@@ -224,7 +239,11 @@ TEST_F(OptionTest, TheCreditsPanelBlocksThePageUntilItHasFadedOut) {
 
 TEST_F(OptionTest, BackAndRateButtons) {
   open();
+  std::vector<std::string> lines;
+  engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
   tap("rates");
+  engine::setLogSink({});
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "rate prompt: not supported here; no rating dialog to show"), 1);
   EXPECT_EQ(pressVolumes().size(), 1u);
   tap("btnBack");
   EXPECT_EQ(rig.hubEvents().back(), hubevents::kBackFromOption);
@@ -240,6 +259,7 @@ TEST_F(OptionTest, VolumeAndLanguageSurviveARestart) {
   rig.harness().up(knob.x + 150, knob.y);
   rig.frames(1);
   const double volume = state().mvolume;
+  EXPECT_NEAR(volume, 0.25 + 150 / 464.8, 1e-9);  // the drag moved it
   rig.takeDown();
   state() = SharedState{};
   MyShare::checks();

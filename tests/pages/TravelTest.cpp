@@ -272,9 +272,13 @@ TEST_F(TravelTest, TakingThePageDownInAnyStateFreesEverythingOnce) {
     auto travel = std::make_shared<Travel>();
     EXPECT_EQ(rig.show(travel, moment.built ? 600 : 0), moment.built);
     moment.then(*this);
+    std::vector<std::weak_ptr<engine::DisplayObject>> shown;
+    for (const auto& child : travel->children()) shown.push_back(child);
     rig.takeDown();
     rig.frames(60);  // late completions and fades find nothing
     EXPECT_EQ(travel->numChildren(), 0);
+    // The page forgets what it showed: nothing of it outlives the teardown.
+    for (const auto& object : shown) EXPECT_TRUE(object.expired());
     EXPECT_FALSE(travel->cover().onPage());
     EXPECT_EQ(engine::TextureStorage::liveCount(), texturesBefore);
   }

@@ -210,6 +210,11 @@ void Travel::removeAsset() {
   cover_.dispose();
   textures_.free();
   purge(*this);
+  for (auto* image : {&backdrop_, &body_, &outfit_, &hand_, &secondHand_, &accessory_, &firstBracelet_,
+                      &secondBracelet_}) {
+    image->reset();
+  }
+  sprface_.reset();
   built_ = false;
   change_ = Change::None;
 }
