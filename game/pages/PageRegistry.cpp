@@ -3,6 +3,7 @@
 // page of the static library.
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
+#include "game/pages/makeup/Makeup.h"
 #include "game/pages/option/Option.h"
 #include "game/pages/title/Title.h"
 #include "game/pages/travel/Travel.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void registerBuiltPages() {
   PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); });
+  PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); });
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
   PageFactory::registerPage(kOption, [] { return std::make_shared<Option>(); });
 }

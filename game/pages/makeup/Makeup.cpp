@@ -147,6 +147,9 @@ void Makeup::goDispatch() {
                                                engine::DisplayObjectPtr(mainBar_)}) {
     addChild(part);
   }
+  barSlide_ = std::make_unique<SubBarSlide>(
+      sprBar_, std::vector<engine::DisplayObjectPtr>{sprBar_, butLeft_, butRight_, minorBar_},
+      SubBarSlide::Line{sprBar_, kBarDownY}, SubBarSlide::Line{sprBar_, kBarUpY});
   addToolButtons();
   guide_.setPictures(textures_.guide);
   buildTool();
@@ -195,12 +198,13 @@ void Makeup::removeAsset() {
   Face::release(textures_.stripBackground);
   chain_.cancel();
   for (engine::PictureLoad* load : {&mouthLoad_, &eyeLoad_, &itemLoad_}) load->cancel();
-  for (engine::ListenerId* handler : {&slide_, &fade_, &afterClose_}) {
+  for (engine::ListenerId* handler : {&fade_, &afterClose_}) {
     removeEventListener(engine::events::kEnterFrame, *handler);
     *handler = 0;
   }
   setPaintHandler(nullptr);
   swipe_.reset();
+  barSlide_.reset();
   effects_.stopListening();
   heldEyeWork_.clear();
   for (engine::Timer* timer : {&myTimer2_, &myTimer3_}) {

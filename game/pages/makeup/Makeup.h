@@ -14,9 +14,11 @@
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
 #include "game/core/StarEffect.h"
+#include "game/core/SubBarSlide.h"
 #include "game/core/SwipeStrip.h"
 #include "game/pages/look/LookRenderer.h"
 #include "game/pages/makeup/MakeupGuide.h"
+#include "game/pages/makeup/MakeupLayout.h"
 #include "game/pages/makeup/MakeupTextures.h"
 
 namespace game {
@@ -56,6 +58,9 @@ class Makeup : public Face {
   const engine::ImagePtr& imgMask() const { return imgMask_; }
   const makeup::MakeupGuide& guide() const { return guide_; }
   const std::string& side() const { return side_; }
+  bool barSliding() const { return barSlide_ && barSlide_->sliding(); }
+  bool fading() const { return fade_ != 0; }
+  bool itemsLoading() const { return itemLoad_.pending(); }
 
  private:
   // Load chain and build (Makeup.cpp).
@@ -102,8 +107,6 @@ class Makeup : public Face {
   void leaveTool(int oldTool);
   void startSlideDown();
   void subbar();
-  void subbarup();
-  void moveBar(double dy);
   void buildTool();
   void loadItems(const std::function<void()>& create);
   void createBarItems(const std::function<void(engine::Event&, int)>& onTouch);
@@ -179,7 +182,8 @@ class Makeup : public Face {
 
   // Handlers.
   engine::Timer myTimer2_, myTimer3_;
-  engine::ListenerId slide_ = 0, fade_ = 0, afterClose_ = 0, paint_ = 0;
+  std::unique_ptr<SubBarSlide> barSlide_;
+  engine::ListenerId fade_ = 0, afterClose_ = 0, paint_ = 0;
   PageEffects effects_{PageEffects::Page::Makeup};
 };
 

@@ -32,7 +32,6 @@ inline constexpr engine::Point kRightArrowAt{683.95, 739.45};
 inline constexpr double kBarX = 88;
 inline constexpr double kBarUpY = 700;
 inline constexpr double kBarDownY = 1000;
-inline constexpr double kBarStep = 20;
 inline constexpr double kWindowWidth = 592;
 inline constexpr double kWindowHeight = 191;
 

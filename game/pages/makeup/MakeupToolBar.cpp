@@ -52,40 +52,21 @@ void Makeup::leaveTool(int oldTool) {
 }
 
 void Makeup::startSlideDown() {
-  slide_ = addEventListener(engine::events::kEnterFrame, [this](engine::Event&) { subbar(); });
+  barSlide_->down([this] { subbar(); });
 }
 
+// The bar is down: the old items go and the new tool's come.
 void Makeup::subbar() {
-  if (sprBar_->y() < kBarDownY) return moveBar(kBarStep);
-  removeEventListener(engine::events::kEnterFrame, slide_);
-  slide_ = 0;
   swipe_.reset();
   sprTool_->setX(0);
   removeItems();
   buildTool();
 }
 
-void Makeup::subbarup() {
-  if (sprBar_->y() > kBarUpY) return moveBar(-kBarStep);
-  removeEventListener(engine::events::kEnterFrame, slide_);
-  slide_ = 0;
-  toolReady();
-}
-
-void Makeup::moveBar(double dy) {
-  for (const engine::DisplayObjectPtr& part : {engine::DisplayObjectPtr(sprBar_), engine::DisplayObjectPtr(butLeft_),
-                                               engine::DisplayObjectPtr(butRight_),
-                                               engine::DisplayObjectPtr(minorBar_)}) {
-    part->setY(part->y() + dy);
-  }
-}
-
 // The items and handlers of the tool now current; the bar comes up for
 // the tools with items, and stays down for lashes and clean-up.
 void Makeup::buildTool() {
-  auto slideUp = [this] {
-    slide_ = addEventListener(engine::events::kEnterFrame, [this](engine::Event&) { subbarup(); });
-  };
+  auto slideUp = [this] { barSlide_->up([this] { toolReady(); }); };
   switch (makeupMainTool_) {
     case kLenses:
       return loadItems([this, slideUp] {

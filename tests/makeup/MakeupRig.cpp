@@ -1,0 +1,108 @@
+#include "tests/makeup/MakeupRig.h"
+
+#include <cmath>
+
+#include "engine/runtime/StoredRecord.h"
+#include "game/core/MyShare.h"
+#include "game/core/SharedState.h"
+
+namespace makeuptest {
+
+MakeupRig::MakeupRig(int character, double stageHeight, testkit::EngineHarness::Drawing drawing)
+    : rig_(stageHeight, drawing, pagestest::artPackRoot()), r2_((stageHeight - 1024) / 2) {
+  game::MyShare::checks();  // the stored game lives in this rig's own folder
+  game::state().selChar = character;
+}
+
+MakeupRig::~MakeupRig() {
+  if (rig_.page()) rig_.takeDown();
+}
+
+bool MakeupRig::show() {
+  page_ = std::make_shared<game::Makeup>();
+  if (!rig_.show(page_)) return false;
+  return framesUntil([this] { return toolReady(); });
+}
+
+void MakeupRig::finishGuides() {
+  for (size_t i = 0; i < 6; ++i) game::state().allGuide[4].flags[i] = true;
+}
+
+engine::DisplayObject* MakeupRig::child(const std::string& name) const {
+  return page_->getChildByName(name).get();
+}
+
+std::vector<std::string> MakeupRig::childNames() const {
+  std::vector<std::string> names;
+  for (const auto& c : page_->children()) names.push_back(c->name());
+  return names;
+}
+
+bool MakeupRig::toolReady() const {
+  return page_->built() && page_->getChildIndex(page_->imgMask().get()) < 0 && !page_->barSliding() &&
+         !page_->fading() && !page_->itemsLoading();
+}
+
+bool MakeupRig::chooseTool(int tool) {
+  const engine::DisplayObject* button = child("btool" + std::to_string(tool));
+  if (!button) return false;
+  const engine::Point at = centreOf(*button);
+  tapAt(at.x, at.y);
+  return framesUntil([this, tool] { return page_->makeupMainTool() == tool && toolReady(); });
+}
+
+std::vector<std::string> MakeupRig::newSounds() {
+  const auto all = rig_.playedNames();
+  std::vector<std::string> fresh(all.begin() + static_cast<long>(std::min(soundsSeen_, all.size())), all.end());
+  soundsSeen_ = all.size();
+  return fresh;
+}
+
+nlohmann::json MakeupRig::stored(const std::string& field) {
+  const engine::StoredRecord record("salon", engine::RecordLocation::Root);
+  const auto user = record.data().find("user");
+  if (user == record.data().end() || !user->contains(field)) return nullptr;
+  return (*user)[field];
+}
+
+bool MakeupRig::storedGuideFlag(int index) {
+  const engine::StoredRecord record("salon/guide");
+  const nlohmann::json& guide = record.data()["ob"];
+  return guide.is_array() && guide.size() == 6 && guide[4].value("gValue" + std::to_string(index), false);
+}
+
+void MakeupRig::down(double x, double y) {
+  rig_.harness().down(x, y);
+  frames(1);
+}
+
+void MakeupRig::move(double x, double y) {
+  rig_.harness().move(x, y);
+  frames(1);
+}
+
+void MakeupRig::up(double x, double y) {
+  rig_.harness().up(x, y);
+  frames(1);
+}
+
+void MakeupRig::drag(engine::Point from, engine::Point to, int moves) {
+  down(from.x, from.y);
+  for (int i = 1; i <= moves; ++i) {
+    const double t = static_cast<double>(i) / moves;
+    move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+  }
+  up(to.x, to.y);
+}
+
+void MakeupRig::tapAt(double x, double y) {
+  rig_.harness().tap(x, y);
+  frames(1);
+}
+
+engine::Point MakeupRig::centreOf(const engine::DisplayObject& object) const {
+  const engine::Rect box = object.bounds(nullptr);
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+}  // namespace makeuptest
