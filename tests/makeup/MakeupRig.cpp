@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/bitmap/PngFile.h"
 #include "engine/runtime/StoredRecord.h"
+#include "game/core/LoadChain.h"
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 
@@ -12,10 +14,20 @@ MakeupRig::MakeupRig(int character, double stageHeight, testkit::EngineHarness::
     : rig_(stageHeight, drawing, pagestest::artPackRoot()), r2_((stageHeight - 1024) / 2) {
   game::MyShare::checks();  // the stored game lives in this rig's own folder
   game::state().selChar = character;
+  // The sparkles' atlases, which the hub loads before a station.
+  game::SharedState& shared = game::state();
+  for (auto [path, atlas] : {std::pair{"assetMain/starEffect1.png", &shared.textureStar},
+                             std::pair{"assetMain/starEffect2.png", &shared.textureStar2},
+                             std::pair{"assetMain/starEffect3.png", &shared.textureStar3}}) {
+    const auto bitmap = engine::readPngFile(pagestest::artPackRoot() + "/" + path);
+    *atlas = game::LoadChain::atlas(bitmap.value_or(engine::Bitmap()), game::LoadChain::descriptionName(path));
+  }
 }
 
 MakeupRig::~MakeupRig() {
   if (rig_.page()) rig_.takeDown();
+  game::SharedState& shared = game::state();
+  for (auto* atlas : {&shared.textureStar, &shared.textureStar2, &shared.textureStar3}) game::Face::release(*atlas);
 }
 
 bool MakeupRig::show() {
@@ -98,6 +110,32 @@ void MakeupRig::drag(engine::Point from, engine::Point to, int moves) {
 void MakeupRig::tapAt(double x, double y) {
   rig_.harness().tap(x, y);
   frames(1);
+}
+
+engine::DisplayObject* MakeupRig::item(int number) const {
+  const std::string name = "bsubtool" + std::to_string(number);
+  if (auto inBar = page_->sprBar()->getChildByName(name)) return inBar.get();
+  return page_->sprTool()->getChildByName(name).get();
+}
+
+void MakeupRig::tapItem(int number) {
+  const engine::Point at = centreOf(*item(number));
+  tapAt(at.x, at.y);
+}
+
+void MakeupRig::rub(engine::Point pageAt, int moves) {
+  const double y = pageAt.y + r2_;
+  down(pageAt.x, y);
+  for (int i = 0; i < moves; ++i) move(pageAt.x + (i % 2 ? 3 : -3), y + (i % 3) - 1);
+  up(pageAt.x, y);
+}
+
+std::vector<std::string> MakeupRig::effects() const {
+  std::vector<std::string> kinds;
+  for (const auto& c : page_->children()) {
+    if (auto* effect = dynamic_cast<const game::StarEffect*>(c.get())) kinds.push_back(effect->kind());
+  }
+  return kinds;
 }
 
 engine::Point MakeupRig::centreOf(const engine::DisplayObject& object) const {

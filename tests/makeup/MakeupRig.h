@@ -50,6 +50,14 @@ class MakeupRig {
   void drag(engine::Point from, engine::Point to, int moves);
   // Taps an item or button by its place on the stage.
   void tapAt(double x, double y);
+  // Taps item `item` of the current tool's bar or strip.
+  void tapItem(int item);
+  // The item of the bar or strip, or null.
+  engine::DisplayObject* item(int item) const;
+  // One touch on a page point: down, `moves` small moves about it, up.
+  void rub(engine::Point pageAt, int moves);
+  // The running sparkles' kinds.
+  std::vector<std::string> effects() const;
   // The stage point of the centre of a display object.
   engine::Point centreOf(const engine::DisplayObject& object) const;
 

@@ -57,6 +57,7 @@ class Makeup : public Face {
   const engine::ContainerPtr& sprTool() const { return sprTool_; }
   const engine::ImagePtr& imgMask() const { return imgMask_; }
   const makeup::MakeupGuide& guide() const { return guide_; }
+  const makeup::MakeupTextures& textures() const { return textures_; }
   const std::string& side() const { return side_; }
   bool barSliding() const { return barSlide_ && barSlide_->sliding(); }
   bool fading() const { return fade_ != 0; }
@@ -76,8 +77,11 @@ class Makeup : public Face {
 
   // Face layers and eye states (MakeupFace.cpp).
   LookRenderer renderer() const;
+  // The nine face layers, bottom to top; null where one is being rebuilt.
+  std::array<engine::DisplayObject*, 9> faceInOrder() const;
   int layerIndex(const engine::DisplayObject* layer) const;
   void addFaceLayers();
+  void keepFaceUntouchable();
   void updateCheek();
   void updateES();
   void updateLash();

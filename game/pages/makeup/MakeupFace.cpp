@@ -30,18 +30,28 @@ LookRenderer Makeup::renderer() const {
   return LookRenderer(state().look(character_), character_, closeUpFace(character_), 1);
 }
 
+std::array<engine::DisplayObject*, 9> Makeup::faceInOrder() const {
+  return {face_.cheekL.get(), face_.cheekR.get(), face_.mouth.get(), face_.eshadowL.get(), face_.eshadowR.get(),
+          face_.eyeL.get(),   face_.eyeR.get(),   face_.lashL.get(), face_.lashR.get()};
+}
+
 // Where a layer goes: above every face layer before it in the fixed order
 // that is there now, so an absent layer leaves no gap in the depths.
 int Makeup::layerIndex(const engine::DisplayObject* layer) const {
-  const std::array<const engine::DisplayObject*, 9> order = {
-      face_.cheekL.get(), face_.cheekR.get(), face_.mouth.get(), face_.eshadowL.get(), face_.eshadowR.get(),
-      face_.eyeL.get(),   face_.eyeR.get(),   face_.lashL.get(), face_.lashR.get()};
   int index = kFirstFaceIndex;
-  for (const engine::DisplayObject* below : order) {
+  for (const engine::DisplayObject* below : faceInOrder()) {
     if (below == layer) break;
     if (below) ++index;
   }
   return index;
+}
+
+// The face takes no touches: a rub that began over a layer goes on when the
+// layer is made again under the finger.
+void Makeup::keepFaceUntouchable() {
+  for (engine::DisplayObject* layer : faceInOrder()) {
+    if (layer) layer->setTouchable(false);
+  }
 }
 
 // The first build: every layer from the pictures of the load chain; the
@@ -50,6 +60,7 @@ void Makeup::addFaceLayers() {
   updateCheek();
   LayerSlot mouthSlot(*this, layerIndex(face_.mouth.get()));
   face_.mouth = renderer().addMouth(textures_.face.mouth, mouthSlot);
+  keepFaceUntouchable();
   updateES();
   createEye();
   updateLash();
@@ -58,11 +69,13 @@ void Makeup::addFaceLayers() {
 void Makeup::updateCheek() {
   LayerSlot slot(*this, layerIndex(face_.cheekL.get()));
   std::tie(face_.cheekL, face_.cheekR) = renderer().addCheeks(textures_.face.cheek.get(), slot);
+  keepFaceUntouchable();
 }
 
 void Makeup::updateES() {
   LayerSlot slot(*this, layerIndex(face_.eshadowL.get()));
   std::tie(face_.eshadowL, face_.eshadowR) = renderer().addEyeshadow(textures_.face.eyeshadow.get(), slot);
+  keepFaceUntouchable();
 }
 
 // The lashes at the record's levels, each at the frame of its eye; in
@@ -71,6 +84,7 @@ void Makeup::updateLash() {
   withEyes([this] {
     LayerSlot slot(*this, layerIndex(face_.lashL.get()));
     std::tie(face_.lashL, face_.lashR) = renderer().addLashes(textures_.face.lash.get(), slot);
+    keepFaceUntouchable();
     const int left = face_.eyeL->currentFrame(), right = face_.eyeR->currentFrame();
     holdFrame(face_.eyeL, left);
     holdFrame(face_.lashL, left);
@@ -103,6 +117,7 @@ void Makeup::createMouth(engine::Bitmap& bitmap) {
   textures_.face.mouth = LoadChain::texture(bitmap);
   LayerSlot slot(*this, index);
   face_.mouth = renderer().addMouth(textures_.face.mouth, slot);
+  keepFaceUntouchable();
 }
 
 // Both eyes again from the record: the left picture, then the right one.
@@ -129,6 +144,7 @@ void Makeup::createEye() {
       renderer().addEyes(textures_.face.eyeLeft.get(), textures_.face.eyeRight.get(), slot);
   holdFrame(face_.eyeL, MyMovie::kClosedFrame);
   holdFrame(face_.eyeR, MyMovie::kClosedFrame);
+  keepFaceUntouchable();
   if (firstTime_) return;
   promtEye();
   setItemsTouchable(true);
