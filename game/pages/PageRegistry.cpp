@@ -3,6 +3,7 @@
 // page of the static library.
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
+#include "game/pages/haircolor/HairColor.h"
 #include "game/pages/makeup/Makeup.h"
 #include "game/pages/option/Option.h"
 #include "game/pages/title/Title.h"
@@ -14,6 +15,7 @@ void registerBuiltPages() {
   PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); });
   PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); });
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
+  PageFactory::registerPage(kHairColor, [] { return std::make_shared<HairColor>(); });
   PageFactory::registerPage(kOption, [] { return std::make_shared<Option>(); });
 }
 
