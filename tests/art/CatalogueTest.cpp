@@ -17,14 +17,6 @@ namespace {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-const DescriptionNeed& need(const std::string& name) {
-  static const auto all = arttest::requiredDescriptions();
-  for (const auto& entry : all) {
-    if (entry.name == name) return entry;
-  }
-  throw std::runtime_error("no need listed for " + name);
-}
-
 std::vector<std::string> captureLog(const std::function<void()>& run) {
   std::vector<std::string> lines;
   engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
@@ -75,11 +67,11 @@ TEST(Catalogue, EveryAskedFrameResolvesInTheAtlasOfItsPicture) {
 }
 
 TEST(Catalogue, PrefixLookupsGiveClipsInFrameOrder) {
-  const auto nails = arttest::sizeOnlyAtlas(need("nailAllXML"))->getNames("nail");
+  const auto nails = arttest::sizeOnlyAtlas(arttest::describedNeed("nailAllXML"))->getNames("nail");
   ASSERT_GE(nails.size(), 63u);
   for (int v = 0; v <= 62; ++v) EXPECT_EQ(nails[v], "nail" + twoDigits(v));
 
-  const auto decorations = arttest::sizeOnlyAtlas(need("handDecorateXML"));
+  const auto decorations = arttest::sizeOnlyAtlas(arttest::describedNeed("handDecorateXML"));
   const auto rings = decorations->getNames("ring");
   const auto bracelets = decorations->getNames("bracelet");
   const auto stickers = decorations->getNames("sticker");
@@ -93,7 +85,7 @@ TEST(Catalogue, PrefixLookupsGiveClipsInFrameOrder) {
   for (int v = 0; v <= 9; ++v) EXPECT_EQ(stickers[v], "sticker" + std::to_string(v));
 
   // Clip frame names sort in frame order, so frame 24 of an eye clip is its 25th name.
-  const auto eye = arttest::sizeOnlyAtlas(need("cha01Eye1XML"))->getNames("EyeLAll");
+  const auto eye = arttest::sizeOnlyAtlas(arttest::describedNeed("cha01Eye1XML"))->getNames("EyeLAll");
   for (size_t i = 1; i < eye.size(); ++i) EXPECT_LT(eye[i - 1], eye[i]);
 }
 

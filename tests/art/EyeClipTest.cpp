@@ -27,21 +27,13 @@ int opaqueAround(const engine::Bitmap& frame, int cx, int cy) {
   return opaque;
 }
 
-const arttest::DescriptionNeed& needNamed(const std::string& name) {
-  static const auto all = arttest::requiredDescriptions();
-  for (const auto& need : all) {
-    if (need.name == name) return need;
-  }
-  throw std::runtime_error(name);
-}
-
 }  // namespace
 
 TEST(EyeClips, ShutAtFrame24AndOpenAtFrame32InAllTwentyTwoAtlases) {
   for (int c = 1; c <= 2; ++c) {
     const IrisCentres iris = irisCentres(c);
     for (int v = 1; v <= 11; ++v) {
-      const auto& need = needNamed("cha0" + std::to_string(c) + "Eye" + std::to_string(v) + "XML");
+      const auto& need = arttest::describedNeed("cha0" + std::to_string(c) + "Eye" + std::to_string(v) + "XML");
       SCOPED_TRACE(need.name);
       const auto picture = engine::readPngFile(arttest::packPath(need.picture));
       ASSERT_TRUE(picture);
@@ -60,7 +52,7 @@ TEST(EyeClips, ShutAtFrame24AndOpenAtFrame32InAllTwentyTwoAtlases) {
 
 TEST(EyeClips, LashesCloseAndOpenWithTheEyes) {
   for (const char* name : {"cha01LashXML", "cha02LashXML"}) {
-    const auto& need = needNamed(name);
+    const auto& need = arttest::describedNeed(name);
     const auto picture = engine::readPngFile(arttest::packPath(need.picture));
     ASSERT_TRUE(picture) << name;
     const auto atlas = arttest::sizeOnlyAtlas(need);

@@ -78,3 +78,48 @@ TEST(HairTint, BaseColourIsAMidBrownThatNoTintSaturates) {
     }
   }
 }
+
+namespace {
+
+// The mean colour of a square of a picture.
+Mean patchColour(const engine::Bitmap& picture, int left, int top, int side) {
+  Mean mean;
+  for (int y = top; y < top + side; ++y) {
+    for (int x = left; x < left + side; ++x) {
+      const uint8_t* p = picture.pixel(x, y);
+      mean.r += p[0];
+      mean.g += p[1];
+      mean.b += p[2];
+    }
+  }
+  const double count = side * side;
+  return {mean.r / count, mean.g / count, mean.b / count};
+}
+
+}  // namespace
+
+// The loading picture shows each girl as the title that follows it on a new
+// game: in her first named style, tinted by her first hair colour.
+TEST(HairTint, LoadingPictureShowsTheHairColoursOfTheFirstTitle) {
+  const auto loading = engine::readPngFile(arttest::packPath("assetMain/loading.png"));
+  ASSERT_TRUE(loading);
+  struct Girl {
+    const char* style;
+    int colourRow;
+    int left;  // where the loading picture shows the close-up's origin, at half size
+  };
+  // The middle of the crown, close-up (370, 180), clear of bands and flowers.
+  constexpr int kCrownX = 370, kCrownY = 180;
+  // A named-style picture starts at close-up (-109.7, -64).
+  constexpr int kStyleLeft = 110, kStyleTop = 64;
+  for (const Girl& girl : {Girl{"01", 3, 5}, Girl{"13", 5, 383}}) {
+    SCOPED_TRACE(girl.style);
+    auto style = engine::readPngFile(arttest::packPath("assetAllHair/hair" + std::string(girl.style) + "color01.png"));
+    ASSERT_TRUE(style);
+    engine::applyColorTransform(*style, game::Face::ctrans(girl.colourRow));
+    const Mean title = patchColour(*style, kCrownX + kStyleLeft, kCrownY + kStyleTop, 40);
+    const Mean shown = patchColour(*loading, girl.left + kCrownX / 2, 470 + kCrownY / 2, 20);
+    EXPECT_LT(distance(title, shown), 20) << "title " << title.r << "," << title.g << "," << title.b << " loading "
+                                         << shown.r << "," << shown.g << "," << shown.b;
+  }
+}

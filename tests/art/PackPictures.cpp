@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/bitmap/PngFile.h"
 #include "game/core/Asset.h"
 
 namespace arttest {
@@ -48,6 +49,27 @@ engine::Bitmap frameBitmap(const engine::Bitmap& atlasPicture, const engine::Tex
     }
   }
   return out;
+}
+
+const DescriptionNeed& describedNeed(const std::string& name) {
+  static const auto all = requiredDescriptions();
+  for (const auto& entry : all) {
+    if (entry.name == name) return entry;
+  }
+  throw std::runtime_error("no need listed for " + name);
+}
+
+engine::Bitmap packPicture(const std::string& relative) {
+  auto picture = engine::readPngFile(packPath(relative));
+  return picture ? std::move(*picture) : engine::Bitmap{};
+}
+
+engine::Bitmap packFrame(const std::string& description, const std::string& frame) {
+  const DescriptionNeed& need = describedNeed(description);
+  const engine::Bitmap picture = packPicture(need.picture);
+  const auto texture = sizeOnlyAtlas(need)->getTexture(frame);
+  if (picture.empty() || !texture) return {};
+  return frameBitmap(picture, *texture);
 }
 
 }  // namespace arttest

@@ -25,4 +25,13 @@ std::shared_ptr<engine::TextureAtlas> sizeOnlyAtlas(const DescriptionNeed& need)
 // One untrimmed frame of a decoded atlas picture, cut out as the game shows it.
 engine::Bitmap frameBitmap(const engine::Bitmap& atlasPicture, const engine::Texture& frame);
 
+// The game's need of the atlas description `name`; throws for a name the game
+// never asks for.
+const DescriptionNeed& describedNeed(const std::string& name);
+// A plain picture of the pack, decoded; empty when it is missing.
+engine::Bitmap packPicture(const std::string& relative);
+// The frame `frame` of the atlas described by `description`, cut out of the
+// pack's picture; empty when either is missing.
+engine::Bitmap packFrame(const std::string& description, const std::string& frame);
+
 }  // namespace arttest

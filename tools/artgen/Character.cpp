@@ -310,11 +310,13 @@ void drawFullFace(Canvas& c, Who who) {
   drawMouth(c, who, look.lips);
 }
 
-void drawTop(Canvas& c, const Colour& colour, const Colour& trim) {
+void drawTop(Canvas& c, const Colour& colour, const Colour& trim, double bottom) {
   c.save();
   c.moveTo(300, 632);
   c.curveTo(230, 640, 130, 650, 80, 720);
   c.curveTo(40, 780, 30, 900, 30, 1300);
+  c.lineTo(30, bottom);
+  c.lineTo(750, bottom);
   c.lineTo(750, 1300);
   c.curveTo(750, 900, 740, 780, 700, 720);
   c.curveTo(650, 650, 550, 640, 480, 632);
@@ -329,9 +331,9 @@ void drawTop(Canvas& c, const Colour& colour, const Colour& trim) {
 
 void drawSalonTop(Canvas& c, Who who) {
   if (who == Who::Tivana) {
-    drawTop(c, Colour::hex(0xF06292), Colour::hex(0xFFFFFF));
+    drawTop(c, Colour::hex(0xF06292), Colour::hex(0xFFFFFF), kBelowEveryScreen);
   } else {
-    drawTop(c, Colour::hex(0x26C6DA), Colour::hex(0xFFD54F));
+    drawTop(c, Colour::hex(0x26C6DA), Colour::hex(0xFFD54F), kBelowEveryScreen);
   }
 }
 

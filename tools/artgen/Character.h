@@ -53,9 +53,12 @@ void drawBlush(Canvas& canvas, Side side, const Colour& colour);
 void drawEyeshadow(Canvas& canvas, Who who, Side side, const Colour& colour);
 // A whole face with its own open eyes and lips: the pictures with no layers.
 void drawFullFace(Canvas& canvas, Who who);
-// Shoulders and top in the character's own colours, from the neckline down.
-void drawTop(Canvas& canvas, const Colour& colour, const Colour& trim);
-// The top the character wears in the salon, and her bust in it with her own face.
+// Close-up height below the bottom of every screen on every page.
+inline constexpr double kBelowEveryScreen = 2500;
+// Shoulders and top in the given colours, from the neckline down to `bottom`.
+void drawTop(Canvas& canvas, const Colour& colour, const Colour& trim, double bottom);
+// The top the character wears in the salon, down past the bottom of the
+// screen, and her bust in it with her own face.
 void drawSalonTop(Canvas& canvas, Who who);
 void drawBust(Canvas& canvas, Who who);
 

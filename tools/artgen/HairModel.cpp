@@ -110,6 +110,13 @@ CutLevels levelsOfStyle(int style) {
   return {d[0] - '0', d[1] - '0', d[2] - '0', d[3] - '0', d[4] - '0', d[5] - '0'};
 }
 
+engine::ColorTransform hairColour::tint(int colour) {
+  static constexpr double kOffsets[7][3] = {{0, 0, 0},     {120, 90, 40}, {80, -50, 0},  {25, -41, -87},
+                                            {-80, -80, -80}, {100, 10, -100}, {20, -20, 120}};
+  const double* rgb = kOffsets[std::clamp(colour, 1, 7) - 1];
+  return {1, 1, 1, 1, 0, rgb[0], rgb[1], rgb[2]};
+}
+
 double sideTip(int cutLevel) { return kSideTips[std::clamp(cutLevel, 1, 6) - 1]; }
 double fringeTip(int piece) { return kFringeTips[std::clamp(piece, 1, 5) - 1]; }
 

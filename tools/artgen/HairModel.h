@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/bitmap/ColorTransform.h"
 #include "tools/artgen/Character.h"
 
 namespace artgen {
@@ -25,6 +26,9 @@ inline constexpr Colour kBase = Colour::hex(0x8E5B3A);
 inline constexpr Colour kLight = Colour::hex(0xB07C52);
 inline constexpr Colour kDark = Colour::hex(0x6A4128);
 inline constexpr Colour kLine = Colour::hex(0x55331F);
+// The game's tint of hair colour "01".."07" (row colour - 1 of its colour
+// table), which it lays over the base colour of every hair picture.
+engine::ColorTransform tint(int colour);
 }  // namespace hairColour
 
 // Close-up heights where a side ends when cut to level 1..6 and where fringe

@@ -130,7 +130,7 @@ void snow(Canvas& c) {
 }
 
 void desert(Canvas& c) {
-  sky(c, 0xFFC36B, 0xFFE9B8, 780);
+  sky(c, 0xFFC36B, 0xFFE9B8, 790);
   sun(c, 600, 300, 80, 0xFFF4C2);
   for (auto [x, w] : {std::pair{200.0, 360.0}, {520.0, 260.0}}) {
     c.polygon({{x - w / 2, 800}, {x, 800 - w * 0.7}, {x + w / 2, 800}});
@@ -203,7 +203,7 @@ void nightCity(Canvas& c) {
 }
 
 void jungle(Canvas& c) {
-  sky(c, 0x9FE0C9, 0xE2F7EC, 900);
+  sky(c, 0x9FE0C9, 0xE2F7EC, 940);
   c.rect(300, 200, 170, 760);
   c.fillVertical(Colour::hex(0xBDEBFF), Colour::hex(0x7CC8F0), 200, 960);
   c.polygon({{260, 200}, {510, 200}, {480, 260}, {290, 260}});

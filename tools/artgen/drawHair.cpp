@@ -16,8 +16,6 @@ namespace artgen {
 namespace {
 
 constexpr Colour kGreyed = Colour::hex(0xC8C0CC);
-// Row 1 of the game's hair tints: hair colour "02".
-constexpr engine::ColorTransform kColourTwo{1, 1, 1, 1, 0, 120, 90, 40};
 // Hair shared by both characters is drawn for the page's middle.
 constexpr PageMap kHairPage{0.55, {167.7, 139.5}};
 // The wet-hair atlases are built at 0.8 and shown at 1.25: one picture pixel
@@ -413,7 +411,7 @@ void addHairArt(Catalog& catalog) {
   // with colour "02": they are drawn in that colour already.
   AtlasEntry& liveHead = catalog.atlas("assetHair/bigHair1.png");
   AtlasEntry& liveSides = catalog.atlas("assetHair/bigHair2.png");
-  liveHead.tint = liveSides.tint = kColourTwo;
+  liveHead.tint = liveSides.tint = hairColour::tint(2);
   addCutHairPieces(liveHead, liveSides, liveCutCorners());
 }
 

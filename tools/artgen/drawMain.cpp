@@ -4,10 +4,12 @@
 
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/HairModel.h"
 #include "tools/artgen/HairStyles.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Palettes.h"
 #include "tools/artgen/Ui.h"
+#include "tools/drawing/Render.h"
 
 namespace artgen {
 namespace {
@@ -28,15 +30,27 @@ void logo(Canvas& c) {
   title(c, "RUDOD GAMES", cx, 230, 54, ui::kHotPink, c.width() - 40);
 }
 
+// The girls as a new game's title shows them next: each in her first named
+// style and hair colour.
 void loadingPicture(Canvas& c) {
   backdrop(c, Colour::hex(0xFFC1DA), Colour::hex(0xC9A3F0), 11);
-  for (auto [who, map, style] : {std::tuple{Who::Tivana, PageMap{0.5, {5, 470}}, 1},
-                                 std::tuple{Who::Zuli, PageMap{0.5, {383, 470}}, 13}}) {
+  struct Girl {
+    Who who;
+    PageMap map;
+    int style;
+    int colour;
+  };
+  for (const Girl& girl : {Girl{Who::Tivana, {0.5, {5, 470}}, 1, 4}, Girl{Who::Zuli, {0.5, {383, 470}}, 13, 6}}) {
     c.save();
-    enterCloseUp(c, {0, 0}, map);
-    drawBust(c, who);
-    drawNamedStyle(c, style);
+    enterCloseUp(c, {0, 0}, girl.map);
+    drawBust(c, girl.who);
     c.restore();
+    engine::Bitmap hair = render(c.width(), c.height(), [&girl](Canvas& h) {
+      enterCloseUp(h, {0, 0}, girl.map);
+      drawNamedStyle(h, girl.style);
+    });
+    engine::applyColorTransform(hair, hairColour::tint(girl.colour));
+    paintPicture(c, hair);
   }
   title(c, "Tivana Rudod", 384, 330, 92, ui::kHotPink, 700);
   title(c, "Beauty Salon", 384, 420, 56, ui::kPurple, 600);
@@ -60,9 +74,10 @@ void creditsPicture(Canvas& c) {
   Scatter scatter(13);
   for (int i = 0; i < 40; ++i) twinkle(c, scatter.next(0, 768), scatter.next(0, 1366), scatter.next(4, 12), ui::kWhite.withAlpha(0.5));
   const Colour text = Colour::hex(0xFFE3F0);
-  title(c, "Credits", 384, 265, 64, ui::kHotPink);
-  // The links lie under the page's hot spots (page y + 171).
+  // The links lie under the page's hot spots (page y + 171). The heading
+  // sits below the version line, clear of the lace band of a 3:4 screen.
   c.text("www.rudodgames.example", 510, 152.85 + 21 + kScreenTop, 26, ui::kYellow, 370);
+  title(c, "Credits", 384, 400 + kScreenTop, 64, ui::kHotPink);
   c.text("Game and pictures: the Rudod team", 384, 520 + kScreenTop, 28, text, 700);
   c.text("Made with love for every stylist", 384, 570 + kScreenTop, 26, text, 700);
   c.text("Sounds", 384, 635 + kScreenTop, 32, ui::kHotPink);
@@ -321,7 +336,7 @@ void addOptionAtlases(Catalog& catalog) {
   });
   option.frame("thai", 150, 70, [](Canvas& c) { wordButton(c, "ไทย", ui::kMint, false); });
   option.frame("english", 150, 70, [](Canvas& c) { wordButton(c, "English", ui::kSky, false); });
-  option.frame("reset", 351, 80, [](Canvas& c) { wordButton(c, "Reset game", ui::kOrange, false); });
+  option.frame("reset", 351, 80, [](Canvas& c) { wordButton(c, "Reset settings", ui::kOrange, false); });
   option.frame("back", 100, 80, backButton);
 
   AtlasEntry& credits = catalog.atlas("assetMain/credits.png");

@@ -127,7 +127,7 @@ void drawOutfit(Canvas& c, Who who, int destination) {
     }
   }
   c.restore();
-  drawTop(c, colours.top, colours.trim);
+  drawTop(c, colours.top, colours.trim, 1300);
   c.rect(110, 1060, 560, 36);
   c.fillThenStroke(colours.skirt.shade(-0.25), colours.skirt.shade(-0.45), 3);
 }

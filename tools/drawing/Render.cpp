@@ -35,7 +35,30 @@ engine::Bitmap toStraightRgba(cairo_surface_t* surface, int width, int height) {
   return bitmap;
 }
 
+uint32_t premultipliedArgb(const uint8_t* rgba) {
+  const uint32_t a = rgba[3];
+  const auto times = [a](uint32_t channel) { return (channel * a + 127) / 255; };
+  return a << 24 | times(rgba[0]) << 16 | times(rgba[1]) << 8 | times(rgba[2]);
+}
+
 }  // namespace
+
+void paintPicture(Canvas& canvas, const engine::Bitmap& picture) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width(), picture.height());
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const uint32_t argb = premultipliedArgb(picture.pixel(x, y));
+      std::memcpy(data + y * stride + x * 4, &argb, 4);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  cairo_set_source_surface(canvas.raw(), surface, 0, 0);
+  cairo_paint(canvas.raw());
+  cairo_surface_destroy(surface);
+}
 
 engine::Bitmap render(int width, int height, const Draw& draw) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
