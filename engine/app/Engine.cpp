@@ -2,11 +2,27 @@
 
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/display/Container.h"
 
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+
+// Pictures are large buffers that come and go with every page. The C
+// library's allocator would otherwise move its threshold for mapping them
+// up to their size and keep them in its heap once freed, so resident memory
+// creeps up page change after page change; a fixed threshold maps each one
+// of them and gives it back whole when it is freed.
+void keepLargeBuffersOutOfTheHeap() {
+#ifdef __GLIBC__
+  static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)once;
+#endif
+}
 
 void collectFrameListeners(const DisplayObjectPtr& node, std::vector<DisplayObjectPtr>& out) {
   if (node->hasEventListener(events::kEnterFrame)) out.push_back(node);
@@ -18,6 +34,7 @@ void collectFrameListeners(const DisplayObjectPtr& node, std::vector<DisplayObje
 
 Engine::Engine(double stageWidth, double stageHeight, bool withPainter)
     : stage_(std::make_shared<Stage>(stageWidth, stageHeight)), touches_(*stage_) {
+  keepLargeBuffersOutOfTheHeap();
   if (withPainter) painter_ = std::make_unique<Painter>();
   setScreen(static_cast<int>(stageWidth), static_cast<int>(stageHeight), {0, 0, stageWidth, stageHeight});
   gCurrent = this;
