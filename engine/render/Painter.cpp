@@ -127,6 +127,8 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
   vertices_.clear();
   batchTexture_ = 0;
   batchClip_.reset();
+  batchBlend_ = BlendMode::Normal;
+  if (!sending_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, target.pixelWidth, target.pixelHeight);
   glDisable(GL_SCISSOR_TEST);
@@ -140,7 +142,6 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
   glUniform1f(flipUniform_, target.isWindow() ? -1.f : 1.f);
   glEnable(GL_BLEND);
   applyBlend(BlendMode::Normal);
-  batchBlend_ = BlendMode::Normal;
 }
 
 RenderState Painter::stageState() const {
@@ -206,6 +207,12 @@ void Painter::applyClip(const std::optional<Rect>& clip) {
 
 void Painter::flush() {
   if (vertices_.empty()) return;
+  if (sending_) send();
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+void Painter::send() {
   applyBlend(batchBlend_);
   applyClip(batchClip_);
   glActiveTexture(GL_TEXTURE0);
@@ -220,17 +227,16 @@ void Painter::flush() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  ++drawCalls_;
-  vertices_.clear();
 }
 
 void Painter::finish() {
   flush();
-  glDisable(GL_SCISSOR_TEST);
+  if (sending_) glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::finishFrame() {
   finish();
+  if (!sending_) return;
   // Hands the frame's commands to the driver. A window's swap does this too,
   // but offscreen and scripted runs never swap, and the driver would keep
   // every frame's commands queued, growing without end.

@@ -36,6 +36,11 @@ class Painter {
   // Sends the collected quads now (before the caller changes GL state itself).
   void flush();
 
+  // With sending off, batches are built and counted exactly as before but
+  // nothing reaches the GL driver: benchmarks weigh the engine's own work
+  // apart from the driver's.
+  void setSending(bool on) { sending_ = on; }
+
   // Draw calls since the last reset.
   int drawCalls() const { return drawCalls_; }
   void resetDrawCalls() { drawCalls_ = 0; }
@@ -48,6 +53,8 @@ class Painter {
   };
   void applyBlend(BlendMode mode);
   void applyClip(const std::optional<Rect>& clip);
+  // The collected batch to the GL driver, in one draw call.
+  void send();
 
   unsigned program_ = 0;
   unsigned vertexBuffer_ = 0;
@@ -61,6 +68,7 @@ class Painter {
   BlendMode batchBlend_ = BlendMode::Normal;
   std::optional<Rect> batchClip_;
   int drawCalls_ = 0;
+  bool sending_ = true;
 };
 
 }  // namespace engine

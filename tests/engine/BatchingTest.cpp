@@ -3,6 +3,7 @@
 
 #include "engine/display/ClipContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestPictures.h"
 
@@ -88,4 +89,24 @@ TEST(Batching, StageUnitClipStaysPutWhenItsContainerMoves) {
   EXPECT_EQ(picture.argbAt(200, 400), 0xFFFFFFFFu);
   EXPECT_EQ(picture.argbAt(200, 470), 0u);
   EXPECT_EQ(picture.argbAt(140, 400), 0u);
+}
+
+TEST(Batching, WithSendingOffBatchesAreCountedAlikeAndNothingIsDrawn) {
+  testkit::EngineHarness h(100, 100);
+  h.engine().setScreen(100, 100, {0, 0, 100, 100});
+  auto first = testkit::solidFrameAtlas({"a"}), second = testkit::solidFrameAtlas({"b"});
+  auto window = std::make_shared<ClipContainer>(Rect{0, 0, 50, 50});
+  window->addChild(imageAt(second->getTexture("b"), 0, 0));
+  h.stage().addChild(imageAt(first->getTexture("a"), 0, 0));
+  h.stage().addChild(window);
+  h.stage().addChild(imageAt(first->getTexture("a"), 0, 60));
+  const int sent = drawCalls(h);
+  const uint32_t shown = testkit::readWindow(100, 100).argbAt(95, 45);
+
+  auto cover = std::make_shared<Quad>(100, 100, 0x00FF00);
+  h.stage().addChildAt(cover, 0);
+  h.engine().painter()->setSending(false);
+  EXPECT_EQ(drawCalls(h), sent + 1);
+  EXPECT_EQ(testkit::readWindow(100, 100).argbAt(95, 45), shown);
+  h.engine().painter()->setSending(true);
 }

@@ -1,0 +1,125 @@
+#include "bench/GameRoad.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/audio/SoundOutput.h"
+#include "engine/runtime/AssetPath.h"
+#include "engine/runtime/FileLoader.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/StoredRecord.h"
+#include "game/core/Music.h"
+#include "game/core/SharedState.h"
+#include "game/hub/Menu.h"
+#include "game/pages/travel/Travel.h"
+
+namespace bench {
+namespace {
+constexpr int kTravelButton = 8;
+}
+
+GameRoad::GameRoad(int width, int height) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  window_ = std::make_unique<engine::GlWindow>("bench", width, height, false);
+  game::state() = game::SharedState{};
+  const auto data = std::filesystem::temp_directory_path() / "tivana-bench-records";
+  std::filesystem::remove_all(data);
+  engine::StoredRecord::setDataFolder(data.string());
+  engine::setAssetRoot(ASSET_PACK_DIR);
+  sounds_ = std::make_shared<engine::RecordingSoundBackend>();
+  for (const char* voice : {"tivana", "zuli", "press"}) sounds_->setLength(voice, 900);
+  engine::setSoundBackend(sounds_);
+  engine::randomSource().seed(3);
+  app_ = std::make_unique<game::TivanaSalonProject>(game::TivanaSalonProject::Options{width, height, true});
+  stepper_ = std::make_unique<engine::FrameStepper>(app_->engine());
+  // Frames build and count their batches but send nothing to the driver.
+  app_->engine().painter()->setSending(false);
+  app_->lifecycle().activate();
+}
+
+GameRoad::~GameRoad() {
+  frames(1);
+  stepper_.reset();
+  app_.reset();
+  game::music().stop();
+  sounds_->finishAll();
+  game::state() = game::SharedState{};
+  engine::setSoundBackend(nullptr);
+}
+
+void GameRoad::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::FileLoader::waitIdle();
+    stepper_->frames(1);
+  }
+}
+
+bool GameRoad::framesUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit && !done(); ++i) frames(1);
+  return done();
+}
+
+bool GameRoad::pageReady(int number) {
+  return framesUntil([&] {
+    return app_->hub() && page() && page()->pageNumber() == number && !hub().getChildByName("imgWaitBG") &&
+           !hub().getChildByName("imgLoadTitle");
+  });
+}
+
+void GameRoad::tapAt(double x, double y) {
+  engine().touches().enqueue(engine::TouchPhase::Began, x, y);
+  engine().touches().enqueue(engine::TouchPhase::Ended, x, y);
+  frames(1);
+}
+
+void GameRoad::tapOn(const engine::DisplayObject& object) {
+  const engine::Rect box = object.bounds(nullptr);
+  tapAt(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+void GameRoad::tapNamed(const std::string& name) {
+  if (auto child = page()->getChildByName(name)) tapOn(*child);
+}
+
+bool GameRoad::chooseCharacter(int character) {
+  if (!pageReady(game::kTitle)) return false;
+  game::state().processing = false;  // the start placement marks an overlay that never shows here
+  tapAt(character == 1 ? 200 : 600, 500);
+  return pageReady(game::kHair);
+}
+
+void GameRoad::menuButton(int k) {
+  game::Menu& menu = hub().menu();
+  tapOn(*menu.button(1));
+  frames(game::Menu::kRunFrames);
+  tapOn(*menu.button(k));
+}
+
+bool GameRoad::travelTo(int n) {
+  menuButton(kTravelButton);
+  frames(13);
+  game::TravelBar& bar = hub().menu().travelBar();
+  const auto destination = bar.swipe()->strip()->getChildByName("btntravel" + std::to_string(n));
+  if (!destination) return false;
+  for (int step = 0; step < 10 && !tappable(*destination); ++step) {
+    tapOn(*bar.bar()->getChildByName("travelright"));
+    frames(11);
+  }
+  if (!tappable(*destination)) return false;  // the arrows stop short of the last destination
+  tapOn(*destination);
+  return framesUntil([&] {
+    auto* travel = dynamic_cast<game::Travel*>(page().get());
+    return travel && travel->built() && travel->destination() == n && !travel->cover().onPage() &&
+           !hub().getChildByName("imgWaitBG");
+  });
+}
+
+bool GameRoad::tappable(const engine::DisplayObject& object) {
+  const engine::Rect box = object.bounds(nullptr);
+  const auto* hit = engine().stage().hitTest(box.x + box.width / 2, box.y + box.height / 2);
+  return hit && (hit == &object || hit->isDescendantOf(&object));
+}
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/FrameStepper.h"
+#include "engine/app/GlWindow.h"
+#include "engine/audio/RecordingSoundBackend.h"
+#include "game/core/Face.h"
+#include "game/hub/Main.h"
+#include "game/shell/TivanaSalonProject.h"
+
+namespace bench {
+
+// The whole game on an offscreen GL window with the build's art pack, on the
+// virtual clock, and the moves a player makes to reach a page: taps on named
+// objects, the menu's fan, the travel bar. Sounds are recorded, not played;
+// frames build their batches without sending them to the driver.
+class GameRoad {
+ public:
+  GameRoad(int width = 768, int height = 1024);
+  ~GameRoad();
+
+  game::TivanaSalonProject& app() { return *app_; }
+  engine::Engine& engine() { return app_->engine(); }
+  game::Main& hub() { return *app_->hub(); }
+  const game::FacePtr& page() { return hub().currentPage(); }
+
+  // Displayed frames; pictures being decoded finish before each.
+  void frames(int count);
+  bool framesUntil(const std::function<bool()>& done, int limit = 3000);
+  // Frames until page `number` shows and the hub's covers have gone.
+  bool pageReady(int number);
+  void tapAt(double x, double y);
+  void tapOn(const engine::DisplayObject& object);
+  // Taps the current page's child of that name.
+  void tapNamed(const std::string& name);
+
+  // From the title: the character (1 Tivana, 2 Zuli), then her hair page.
+  bool chooseCharacter(int character);
+  // Opens the menu's fan and taps its button `k` (1..9).
+  void menuButton(int k);
+  // Through the menu's travel bar (its arrows) to destination `n`, until its
+  // page is built; false when the arrows cannot bring it into the window.
+  bool travelTo(int n);
+
+ private:
+  bool tappable(const engine::DisplayObject& object);
+
+  std::unique_ptr<engine::GlWindow> window_;
+  std::shared_ptr<engine::RecordingSoundBackend> sounds_;
+  std::unique_ptr<game::TivanaSalonProject> app_;
+  std::unique_ptr<engine::FrameStepper> stepper_;
+};
+
+}  // namespace bench
