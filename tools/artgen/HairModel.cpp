@@ -10,20 +10,22 @@ namespace {
 
 constexpr double kSideTips[6] = {966.5, 881, 785, 700, 600, 466};
 constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
-constexpr double kUnderLayerTip = 500;
+constexpr double kUnderLayerTip = 515;
 constexpr int kSideStrands = 7;
 constexpr int kFringeLocks = 8;
 
 // The outline of the screen-right side's curtain of hair, by height: where
-// its edge beside the face (inner) and its outer edge lie.
+// its edge beside the face (inner) and its outer edge lie. Down to the ear
+// lobe the inner edge lies a little over the edge of the face, so that the
+// hair closes round the temples and cheeks of both girls.
 struct EdgePoint {
   double y;
   double inner;
   double outer;
 };
-constexpr EdgePoint kCurtain[] = {{130, 500, 610}, {200, 530, 660}, {300, 552, 700}, {420, 558, 718},
-                                  {560, 556, 728}, {610, 524, 732}, {690, 472, 736}, {800, 458, 738},
-                                  {1000, 452, 738}};
+constexpr EdgePoint kCurtain[] = {{130, 480, 610}, {200, 470, 660}, {290, 466, 700}, {345, 510, 708},
+                                  {400, 538, 714}, {440, 544, 718}, {500, 532, 724}, {560, 552, 728}, {610, 524, 732},
+                                  {690, 472, 736}, {800, 458, 738}, {1000, 452, 738}};
 
 EdgePoint curtainAt(double y) {
   const size_t count = std::size(kCurtain);
@@ -75,11 +77,12 @@ void drawLock(Canvas& c, const std::vector<Point>& left, const std::vector<Point
   c.stroke(hairColour::kLight.withAlpha(0.4), 3);
 }
 
-// The strands of one band of a side: `thinning` 0..5 narrows each strand.
+// The strands of one band of a side: `thinning` 0..5 narrows each strand
+// but the one beside the face, which closes the hair round the face.
 void drawSideBand(Canvas& c, double top, double tip, int thinning) {
-  const double keep = 1 - 0.08 * thinning;
   const double shoulder = tip - 26;  // where a strand starts to narrow to its point
   for (int s = 0; s < kSideStrands; ++s) {
+    const double keep = s == 0 ? 1.4 : 1 - 0.08 * thinning;
     const double centre = (s + 0.5) / kSideStrands;
     const double half = 0.5 / kSideStrands * (keep + 0.15);
     const double u0 = std::max(0.0, centre - half);
