@@ -107,10 +107,7 @@ void MakeupRig::drag(engine::Point from, engine::Point to, int moves) {
   up(to.x, to.y);
 }
 
-void MakeupRig::tapAt(double x, double y) {
-  rig_.harness().tap(x, y);
-  frames(1);
-}
+void MakeupRig::tapAt(double x, double y) { rig_.harness().tap(x, y); }
 
 engine::DisplayObject* MakeupRig::item(int number) const {
   const std::string name = "bsubtool" + std::to_string(number);

@@ -48,7 +48,7 @@ class MakeupRig {
   void up(double x, double y);
   // A touch that starts at `from` and makes `moves` moves to points along to `to`, then lifts.
   void drag(engine::Point from, engine::Point to, int moves);
-  // Taps an item or button by its place on the stage.
+  // Taps an item or button by its place on the stage (in one frame).
   void tapAt(double x, double y);
   // Taps item `item` of the current tool's bar or strip.
   void tapItem(int item);

@@ -112,6 +112,7 @@ void Makeup::buildTool() {
         addChild(button);
         cleanUpButtons_[i] = button;
       }
+      showMask(true);  // over the buttons until they are fully shown
       makeApplicators("atClear", "");
       resetCount();
       setPaintHandler(&Makeup::getClear);

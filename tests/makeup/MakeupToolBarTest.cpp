@@ -1,0 +1,162 @@
+// Changing tools: the item bar's slide, the shield over the page meanwhile,
+// clean-up's fade, and the cheek and lip strips.
+#include <gtest/gtest.h>
+
+#include "game/core/SharedState.h"
+#include "tests/makeup/MakeupRig.h"
+
+namespace {
+
+using makeuptest::MakeupRig;
+using Names = std::vector<std::string>;
+
+// Frames after a tool button's tap: how many moved the bar down, how many up,
+// and how many faded clean-up's buttons (by its first button's alpha).
+struct SlideCount {
+  int down = 0, up = 0, fade = 0;
+  bool shieldedUntilReady = true;
+};
+
+// Nothing on the page above the shield takes touches.
+bool shielded(MakeupRig& m) {
+  const int mask = m.page().getChildIndex(m.page().imgMask().get());
+  if (mask < 0) return false;
+  for (int i = mask + 1; i < m.page().numChildren(); ++i) {
+    if (m.page().getChildAt(i)->touchable()) return false;
+  }
+  return true;
+}
+
+SlideCount countSlide(MakeupRig& m, int tool) {
+  const engine::Point at = m.centreOf(*m.child("btool" + std::to_string(tool)));
+  SlideCount count;
+  double y = m.page().sprBar()->y();
+  const engine::DisplayObject* fading = m.child("btnreseteye");
+  double alpha = fading ? fading->alpha() : 0;
+  m.tapAt(at.x, at.y);
+  for (int frame = 0; frame < 200; ++frame) {
+    const double now = m.page().sprBar()->y();
+    count.down += now > y;
+    count.up += now < y;
+    y = now;
+    // The last frame of the fade takes the faded-out buttons away.
+    const bool present = fading && m.child("btnreseteye");
+    if (fading && (!present || fading->alpha() < alpha)) ++count.fade;
+    if (!present) fading = nullptr;
+    if (fading) alpha = fading->alpha();
+    if (m.toolReady()) break;
+    if (!shielded(m)) count.shieldedUntilReady = false;
+    m.frames(1);
+  }
+  return count;
+}
+
+struct ChangeCase {
+  const char* name;
+  int from, to;
+  int down, up, fade;
+  double stageHeight;
+};
+
+class MakeupToolChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(MakeupToolChangeTest, TheBarSlidesTwentyAFrameUnderAShield) {
+  const ChangeCase& c = GetParam();
+  MakeupRig m(1, c.stageHeight);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  if (c.from != 1) ASSERT_TRUE(m.chooseTool(c.from));
+  m.newSounds();
+  const SlideCount count = countSlide(m, c.to);
+  EXPECT_EQ(count.down, c.down);
+  EXPECT_EQ(count.up, c.up);
+  EXPECT_EQ(count.fade, c.fade);
+  EXPECT_TRUE(count.shieldedUntilReady);
+  EXPECT_TRUE(m.toolReady());
+  EXPECT_EQ(m.newSounds(), (Names{"press", "pressmenu"}));
+  EXPECT_EQ(m.page().nowsub(), 0);
+  const bool barUp = c.to != 2 && c.to != 6;
+  EXPECT_DOUBLE_EQ(m.page().sprBar()->y(), barUp ? 700 : 1000);
+  EXPECT_DOUBLE_EQ(m.child("makeupMinorBar")->y(), (barUp ? 675.5 : 975.5) + m.r2());
+  EXPECT_DOUBLE_EQ(m.child("imgSelectMain")->x(), m.child("btool" + std::to_string(c.to))->x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MakeupToolChangeTest,
+                         ::testing::Values(ChangeCase{"lensesToShadow", 1, 3, 15, 15, 0, 1024},
+                                           ChangeCase{"lensesToLashes", 1, 2, 15, 0, 0, 1366},
+                                           ChangeCase{"lashesToCheeks", 2, 4, 0, 15, 0, 1024},
+                                           ChangeCase{"cleanUpToLips", 6, 5, 0, 15, 20, 1024},
+                                           ChangeCase{"shadowToCleanUp", 3, 6, 15, 0, 0, 1366}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeupToolChangeTest, TheSameToolOnlySounds) {
+  MakeupRig m(1);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  ASSERT_TRUE(m.chooseTool(3));
+  m.tapItem(2);
+  m.frames(1);
+  m.newSounds();
+  const engine::Point at = m.centreOf(*m.child("btool3"));
+  m.tapAt(at.x, at.y);
+  m.frames(2);
+  EXPECT_EQ(m.newSounds(), Names{"press"});
+  EXPECT_EQ(m.page().nowsub(), 2);
+  EXPECT_TRUE(m.toolReady());
+  EXPECT_DOUBLE_EQ(m.page().sprBar()->y(), 700);
+}
+
+// A strip touch chooses its item while the finger drifts no more than 10.
+TEST(MakeupStripTest, ATapMayDriftTenButNotEleven) {
+  MakeupRig m(1);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  ASSERT_TRUE(m.chooseTool(4));
+  for (const auto [drift, chosen] : {std::pair{10.0, 2}, std::pair{11.0, 0}, std::pair{-10.0, 2}}) {
+    m.framesUntil([&] { return !m.page().sprTool() || m.page().sprTool()->x() == 0; });
+    const engine::Point at = m.centreOf(*m.item(2));
+    const int before = m.page().nowsub();
+    m.down(at.x, at.y);
+    m.move(at.x + drift, at.y);
+    m.up(at.x + drift, at.y);
+    EXPECT_EQ(m.page().nowsub(), chosen ? chosen : before) << drift;
+    m.frames(60);  // the strip glides back to its rest point
+  }
+}
+
+TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
+  MakeupRig m(1);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  ASSERT_TRUE(m.chooseTool(4));
+  const auto& strip = m.page().sprTool();
+  const engine::DisplayObject* right = m.child("bright");
+  const engine::DisplayObject* left = m.child("bleft");
+  EXPECT_FALSE(left->visible());
+  for (int step = 1; step <= 8; ++step) {
+    const engine::Point at = m.centreOf(*right);
+    m.tapAt(at.x, at.y);
+    if (step <= 7) EXPECT_EQ(m.page().getChildIndex(m.page().imgMask().get()), m.page().numChildren() - 1);
+    m.frames(12);
+  }
+  EXPECT_NEAR(strip->x(), -1428, 1e-9);
+  EXPECT_FALSE(right->visible());
+  EXPECT_TRUE(left->visible());
+  EXPECT_LT(m.page().getChildIndex(m.page().imgMask().get()), 0);
+}
+
+// A long swipe glides no further than the strip's end in the window.
+TEST(MakeupStripTest, ASwipeRestsWithinTheStrip) {
+  MakeupRig m(1);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  ASSERT_TRUE(m.chooseTool(5));
+  const engine::Point at = m.centreOf(*m.item(1));
+  m.drag(at, {at.x - 400, at.y}, 4);
+  EXPECT_EQ(m.page().nowsub(), 0);
+  m.frames(120);
+  EXPECT_GE(m.page().sprTool()->x(), 592 - m.page().sprTool()->width() - 1e-9);
+  EXPECT_LT(m.page().sprTool()->x(), -200);
+}
+
+}  // namespace
