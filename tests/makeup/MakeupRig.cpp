@@ -36,6 +36,11 @@ bool MakeupRig::show() {
   return framesUntil([this] { return toolReady(); });
 }
 
+void MakeupRig::start(int frames) {
+  page_ = std::make_shared<game::Makeup>();
+  rig_.show(page_, frames);
+}
+
 void MakeupRig::finishGuides() {
   for (size_t i = 0; i < 6; ++i) game::state().allGuide[4].flags[i] = true;
 }

@@ -20,6 +20,8 @@ class MakeupRig {
 
   // Shows the page and runs frames until its lens bar is up and still.
   bool show();
+  // Adds the page and runs only `frames` frames of its loading.
+  void start(int frames);
   game::Makeup& page() { return *page_; }
   pagestest::PageRig& rig() { return rig_; }
   void frames(int count) { rig_.frames(count); }
