@@ -3,6 +3,7 @@
 // the style, and the safari hat sits on the hair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game/pages/look/CutHair.h"
@@ -164,6 +165,69 @@ TEST(TravelFigure, NoTestColourShowsBetweenTheFaceAndTheHair) {
       const auto gap = gapBesideTheFace(head, hair.hair);
       EXPECT_FALSE(gap) << "character " << character << ", " << hair.name << ": the test colour shows at page ("
                         << gap->x << ", " << gap->y << ")";
+    }
+  }
+}
+
+namespace {
+
+// The safari hat worn at destination 6, on the page.
+Layer safariHat(int character) {
+  Layer layer;
+  const engine::Point at = game::travel::accessoryAt(character, 6);
+  layer.add(arttest::packPicture("assetTravel/cha" + std::to_string(character) + "earring6.png"), at.x, at.y, 1);
+  return layer;
+}
+
+// Whether anything of a picture lies on its outer rows and columns, where
+// the page would show it cut off straight.
+bool touchesItsEdges(const engine::Bitmap& picture) {
+  for (int x = 0; x < picture.width(); ++x) {
+    if (picture.pixel(x, 0)[3] > 0 || picture.pixel(x, picture.height() - 1)[3] > 0) return true;
+  }
+  for (int y = 0; y < picture.height(); ++y) {
+    if (picture.pixel(0, y)[3] > 0 || picture.pixel(picture.width() - 1, y)[3] > 0) return true;
+  }
+  return false;
+}
+
+// Of the columns across the middle of the hat, the share where hair lies
+// right under the hat's lowest pixel.
+double brimOnTheHair(const Layer& hat, const Layer& hair) {
+  const Placed at = hat.placed().front();
+  const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
+  const Coverage brim({at}, left, top, at.picture->width(), at.picture->height() + 4);
+  const Coverage locks(hair.placed(), left, top, at.picture->width(), at.picture->height() + 4);
+  std::vector<int> lowest;  // by column, -1 where the hat is not
+  for (int x = brim.left(); x < brim.right(); ++x) {
+    int bottom = -1;
+    for (int y = brim.top(); y < brim.bottom(); ++y) bottom = brim.covered(x, y) ? y : bottom;
+    lowest.push_back(bottom);
+  }
+  const auto first = std::find_if(lowest.begin(), lowest.end(), [](int y) { return y >= 0; });
+  const auto last = std::find_if(lowest.rbegin(), lowest.rend(), [](int y) { return y >= 0; }).base();
+  if (first >= last) return 0;
+  const long span = last - first;
+  int resting = 0, columns = 0;
+  for (auto it = first + span / 10; it < last - span / 10; ++it) {
+    if (*it < 0) continue;
+    const int x = brim.left() + static_cast<int>(it - lowest.begin());
+    ++columns;
+    resting += locks.covered(x, *it + 2) ? 1 : 0;
+  }
+  return columns ? static_cast<double>(resting) / columns : 0;
+}
+
+}  // namespace
+
+TEST(TravelFigure, SafariHatRestsWholeOnTheHair) {
+  for (int character : {1, 2}) {
+    const Layer hat = safariHat(character);
+    ASSERT_FALSE(hat.first().empty());
+    EXPECT_FALSE(touchesItsEdges(hat.first())) << "character " << character << ": the hat is cut off by its picture";
+    for (const HairCase& hair : everyHair(character)) {
+      EXPECT_GT(brimOnTheHair(hat, hair.hair), 0.95) << "character " << character << ", " << hair.name
+                                                     << ": the brim floats above the hair";
     }
   }
 }

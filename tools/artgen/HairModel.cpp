@@ -13,6 +13,10 @@ constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
 constexpr double kUnderLayerTip = 515;
 constexpr int kSideStrands = 7;
 constexpr int kFringeLocks = 8;
+// The dome of the crown, which the locks of the cap's rim follow.
+constexpr Point kCrownCentre{390, 318};
+constexpr double kCrownRadiusX = 270;
+constexpr double kCrownRadiusY = 322;
 
 // The outline of the screen-right side's curtain of hair, by height: where
 // its edge beside the face (inner) and its outer edge lie. Down to the ear
@@ -157,6 +161,11 @@ void drawFringePiece(Canvas& c, int piece, int frame) {
   }
 }
 
+double crownTopAt(double x) {
+  const double across = std::clamp((x - kCrownCentre.x) / kCrownRadiusX, -1.0, 1.0);
+  return kCrownCentre.y - kCrownRadiusY * std::sqrt(1 - across * across);
+}
+
 void drawCap(Canvas& c) {
   // The crown: a dome whose rim is a row of soft locks, parted a little to
   // the side, with strands sweeping from the part to the hairline.
@@ -165,7 +174,8 @@ void drawCap(Canvas& c) {
   for (int i = 0; i <= kBumps; ++i) {
     const double a = kPi * (1 - static_cast<double>(i) / kBumps);
     const double bump = i % 2 ? 10 : -4;
-    rim.push_back({390 + std::cos(a) * (270 + bump), 318 - std::sin(a) * (322 + bump)});
+    rim.push_back({kCrownCentre.x + std::cos(a) * (kCrownRadiusX + bump),
+                   kCrownCentre.y - std::sin(a) * (kCrownRadiusY + bump)});
   }
   c.moveTo(rim.front().x, rim.front().y);
   for (size_t i = 1; i < rim.size(); ++i) {

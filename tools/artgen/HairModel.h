@@ -43,6 +43,9 @@ double fringeTip(int piece);
 void drawSidePiece(Canvas& canvas, Side side, int piece, int frame);
 void drawFringePiece(Canvas& canvas, int piece, int frame);
 void drawCap(Canvas& canvas);
+// The height of the top of the crown above x, where anything worn on the
+// head rests (the cap's locks reach a little higher and dip a little lower).
+double crownTopAt(double x);
 // The whole free cut as the look renderer shows it for these levels.
 void drawFreeCut(Canvas& canvas, const CutLevels& levels);
 

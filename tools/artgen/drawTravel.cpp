@@ -1,11 +1,14 @@
 // assetTravel/: the travel bar with its ten destination cards, the ten
 // destination scenes, and both characters' travel figures, outfits and
 // accessories, drawn in close-up units at the travel page's 0.525.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/HairModel.h"
 #include "tools/artgen/HandModel.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Palettes.h"
@@ -160,16 +163,47 @@ void drawEarrings(Canvas& c, int destination) {
   }
 }
 
-// A safari hat resting on top of the hair.
+// A safari hat pulled down on the crown: its brim follows the top of the
+// hair and sinks a little into it, all of it above the bottom of its picture
+// (close-up y 53).
 void drawHat(Canvas& c) {
-  c.ellipse(390, 40, 380, 70);
-  c.fillThenStroke(Colour::hex(0xD7B98A), Colour::hex(0x8D6E4A), 6);
-  c.moveTo(150, 40);
-  c.curveTo(160, -240, 620, -240, 630, 40);
-  c.closePath();
-  c.fillThenStroke(Colour::hex(0xE2C699), Colour::hex(0x8D6E4A), 6);
-  c.rect(160, -10, 460, 44);
+  constexpr double kLeft = 232, kRight = 548, kLowest = 46, kBrimDepth = 32;
+  constexpr int kSteps = 24;
+  const Colour line = Colour::hex(0x8D6E4A);
+  std::vector<Point> under, over;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double x = kLeft + (kRight - kLeft) * i / kSteps;
+    const double y = std::min(crownTopAt(x) + 14, kLowest);
+    under.push_back({x, y});
+    over.push_back({x, y - kBrimDepth - 10 * std::sin(kPi * i / kSteps)});
+  }
+  const auto brimTop = [&](double x) {
+    const size_t i = static_cast<size_t>(std::lround((x - kLeft) / (kRight - kLeft) * kSteps));
+    return over[std::min(i, over.size() - 1)].y;
+  };
+  // The crown, with a dark band round its foot.
+  const auto crown = [&] {
+    c.moveTo(278, brimTop(278) + 6);
+    c.curveTo(274, -120, 320, -235, 390, -235);
+    c.curveTo(460, -235, 506, -120, 502, brimTop(502) + 6);
+    c.closePath();
+  };
+  crown();
+  c.fillThenStroke(Colour::hex(0xE2C699), line, 6);
+  c.save();
+  crown();
+  c.clip();
+  c.rect(260, brimTop(390) - 50, 260, 56);
   c.fill(Colour::hex(0x6D4C33));
+  c.restore();
+  // The brim in front of it.
+  c.moveTo(under.front().x, under.front().y);
+  for (const Point& p : under) c.lineTo(p.x, p.y);
+  c.curveTo(kRight + 14, under.back().y, kRight + 14, over.back().y, over.back().x, over.back().y);
+  for (auto it = over.rbegin(); it != over.rend(); ++it) c.lineTo(it->x, it->y);
+  c.curveTo(kLeft - 14, over.front().y, kLeft - 14, under.front().y, under.front().x, under.front().y);
+  c.closePath();
+  c.fillThenStroke(Colour::hex(0xD7B98A), line, 5);
 }
 
 void addFigures(Catalog& catalog, Who who) {
