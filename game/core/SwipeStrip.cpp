@@ -19,6 +19,7 @@ SwipeStrip::~SwipeStrip() {
   stopListening();
   stopGlide();
   stopStepping();
+  stopReturn();
 }
 
 void SwipeStrip::stopStepping() {
@@ -46,7 +47,7 @@ void SwipeStrip::onTouch(engine::Event& event) {
   switch (touch->phase) {
     case engine::TouchPhase::Began: began(*touch); break;
     case engine::TouchPhase::Moved: moved(*touch); break;
-    case engine::TouchPhase::Ended: startGlide(); break;
+    case engine::TouchPhase::Ended: ended(); break;
   }
 }
 
@@ -54,11 +55,14 @@ void SwipeStrip::began(const engine::Touch& touch) {
   setArrowsTouchable(false);
   stopGlide();
   grabOffset_ = touch.globalX - strip_->x();
+  home_ = strip_->x();
+  draggedOut_ = false;
   checkmove_ = true;
   lastFingerX_ = startFingerX_ = touch.globalX;
 }
 
 void SwipeStrip::moved(const engine::Touch& touch) {
+  if (draggedOut_) return;
   const double fingerX = touch.globalX;
   movingRight_ = fingerX >= lastFingerX_;
   lastFingerX_ = fingerX;
@@ -72,6 +76,40 @@ void SwipeStrip::moved(const engine::Touch& touch) {
   // Aim the rest point at the pitch multiple next to it in the direction of the move.
   const double remainder = std::fmod(std::abs(roundHalfUp(newX + deltaX_)), metrics_.pitch);
   deltaX_ += movingRight_ ? remainder : -(metrics_.pitch - remainder);
+}
+
+void SwipeStrip::ended() {
+  if (draggedOut_) {
+    draggedOut_ = false;
+    return;
+  }
+  startGlide();
+}
+
+void SwipeStrip::dragOut() {
+  draggedOut_ = true;
+  setArrowsTouchable(false);
+  returnStep_ = (home_ - strip_->x()) / kReturnFrames;
+  returnCount_ = 1;
+  if (!return_) return_ = strip_->addEventListener(engine::events::kEnterFrame, [this](engine::Event&) { returnFrame(); });
+}
+
+void SwipeStrip::returnFrame() {
+  strip_->setX(strip_->x() + returnStep_);
+  if (returnCount_ < kReturnFrames) {
+    ++returnCount_;
+    return;
+  }
+  strip_->setX(home_);
+  stopReturn();
+  checkmove_ = false;
+  showArrowsForDrag(home_);
+  setArrowsTouchable(true);
+}
+
+void SwipeStrip::stopReturn() {
+  if (return_) strip_->removeEventListener(engine::events::kEnterFrame, return_);
+  return_ = 0;
 }
 
 void SwipeStrip::startGlide() {

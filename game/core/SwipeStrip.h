@@ -54,6 +54,16 @@ class SwipeStrip {
   double restPoint() const { return strip_->x() + deltaX_; }
   bool isGliding() const { return glide_ != 0; }
 
+  // An item is being dragged out of the window (the owner decides when): the
+  // strip stops following the finger and returns to where it stood when the
+  // touch began, in 20 equal steps counted from this call; the touch's end
+  // then brings no glide. Each call restarts the return from where the strip
+  // stands. The owner reads draggedOut() at the touch's end before the strip
+  // clears it.
+  void dragOut();
+  bool draggedOut() const { return draggedOut_; }
+  static constexpr int kReturnFrames = 20;
+
   // The left arrow's press: steps the strip one pitch right, when x <= -5.
   bool stepLeft();
   // The right arrow's press: steps it one pitch left, while |x| + 5 is below the arrow bound.
@@ -73,6 +83,9 @@ class SwipeStrip {
   void showArrowsForDrag(double x);
   void setArrowsTouchable(bool touchable);
   void setArrowVisible(const engine::ButtonPtr& arrow, bool visible);
+  void ended();
+  void returnFrame();
+  void stopReturn();
 
   Metrics metrics_;
   engine::ClipContainerPtr window_;
@@ -89,6 +102,11 @@ class SwipeStrip {
   bool checkmove_ = false;
   int stepCount_ = 0;
   int stepDirection_ = 0;  // +1 strip to the right (left arrow), -1 to the left
+  bool draggedOut_ = false;
+  double home_ = 0;         // the strip's x when the touch began
+  double returnStep_ = 0;   // per frame of the return home
+  int returnCount_ = 0;
+  engine::ListenerId return_ = 0;
 };
 
 }  // namespace game

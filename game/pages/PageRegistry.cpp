@@ -5,6 +5,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/haircolor/HairColor.h"
 #include "game/pages/makeup/Makeup.h"
+#include "game/pages/nail/Nail.h"
 #include "game/pages/option/Option.h"
 #include "game/pages/title/Title.h"
 #include "game/pages/travel/Travel.h"
@@ -17,6 +18,7 @@ void registerBuiltPages() {
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
   PageFactory::registerPage(kHairColor, [] { return std::make_shared<HairColor>(); });
   PageFactory::registerPage(kOption, [] { return std::make_shared<Option>(); });
+  PageFactory::registerPage(kNail, [] { return std::make_shared<Nail>(); });
 }
 
 }  // namespace game
