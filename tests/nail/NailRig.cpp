@@ -66,7 +66,7 @@ std::vector<std::string> NailRig::newSounds() {
 
 engine::Point NailRig::toolButton(int tool) const {
   for (int slot = 0; slot < kToolCount; ++slot) {
-    if (kToolOfSlot[slot] == tool) return {kToolPitch * slot + 50, kToolY + r2_ + 50};
+    if (kToolOfSlot[slot] == tool) return pagePoint(kToolPitch * slot + 50, kToolY + r2_ + 50);
   }
   return {};
 }
