@@ -1,9 +1,11 @@
 #include "tests/nail/NailRig.h"
 
 #include "engine/audio/SoundOutput.h"
+#include "engine/bitmap/PngFile.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/StoredRecord.h"
+#include "game/core/LoadChain.h"
 #include "game/core/Music.h"
 #include "game/core/SharedState.h"
 #include "game/pages/nail/NailLayout.h"
@@ -12,6 +14,19 @@
 namespace nailtest {
 
 using namespace game::nail;
+
+namespace {
+// The effect atlases the hub loads before it shows the nail page.
+void loadEffectAtlases(const std::string& root) {
+  const std::pair<const char*, engine::TextureAtlasPtr game::SharedState::*> files[] = {
+      {"assetMain/starEffect1.png", &game::SharedState::textureStar},
+      {"assetMain/smokeEffect.png", &game::SharedState::textureSmoke}};
+  for (const auto& [path, atlas] : files) {
+    const auto bitmap = engine::readPngFile(root + "/" + path);
+    game::state().*atlas = game::LoadChain::atlas(bitmap.value_or(engine::Bitmap()), game::LoadChain::descriptionName(path));
+  }
+}
+}  // namespace
 
 NailRig::NailRig(double stageHeight, bool guided, testkit::EngineHarness::Drawing drawing)
     : r2_((stageHeight - 1024) / 2),
@@ -22,7 +37,9 @@ NailRig::NailRig(double stageHeight, bool guided, testkit::EngineHarness::Drawin
   game::state().ratioY = (stageHeight - 1366) / 2;
   game::state().selChar = 1;
   if (!guided) game::state().allGuide[5].flags.assign(6, true);
-  engine::setAssetRoot(std::string(TEST_OUTPUT_DIR) + "/../assets");
+  const std::string root = std::string(TEST_OUTPUT_DIR) + "/../assets";
+  engine::setAssetRoot(root);
+  loadEffectAtlases(root);
   engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
   engine::setSoundBackend(sounds_);
   hub_ = std::make_shared<game::Face>();
@@ -57,6 +74,7 @@ void NailRig::takeDown() {
 }
 
 std::vector<std::string> NailRig::newSounds() {
+  frames(1);  // sounds still loading start
   std::vector<std::string> names;
   const auto& plays = sounds_->plays();
   for (size_t i = soundsSeen_; i < plays.size(); ++i) names.push_back(plays[i].name);
@@ -79,6 +97,11 @@ engine::Point NailRig::item(int item) const {
 engine::Point NailRig::nail(int finger) const {
   const engine::Rect& zone = nailZones().zones()[finger];
   return pagePoint(zone.x + zone.width / 2, zone.y + zone.height / 2);
+}
+
+engine::Point NailRig::wornRing(int finger) const {
+  const engine::Rect box = page_->hands().ring(finger).bounds(nullptr);
+  return {box.x + box.width / 2, box.y + box.height / 2};
 }
 
 engine::Point NailRig::ring(int finger) const {

@@ -29,7 +29,7 @@ class NailRig {
   double r2() const { return r2_; }
   void frames(int count) { harness_.frames(count); }
 
-  // Sounds started since the last call, by name.
+  // Sounds started since the last call, by name (after a frame, so sounds still loading start).
   std::vector<std::string> newSounds();
   int loadingCompletes() const { return loadingCompletes_; }
 
@@ -38,6 +38,8 @@ class NailRig {
   engine::Point item(int item) const;
   engine::Point nail(int finger) const;
   engine::Point ring(int finger) const;
+  // The middle of a worn ring's picture.
+  engine::Point wornRing(int finger) const;
   engine::Point pagePoint(double x, double pageY) const { return {x, pageY + r2_}; }
 
   void tap(engine::Point at);

@@ -1,0 +1,121 @@
+// Bracelets, rings and stickers: drops from the strip, worn ones moved and taken off.
+#include <gtest/gtest.h>
+
+#include "game/core/SharedState.h"
+#include "game/pages/nail/NailLayout.h"
+#include "tests/nail/NailRig.h"
+
+using namespace game;
+using namespace game::nail;
+using nailtest::NailRig;
+
+namespace {
+
+bool smokeShown(const Nail& page) {
+  for (const auto& child : page.children()) {
+    if (auto* effect = dynamic_cast<const StarEffect*>(child.get()); effect && effect->kind() == "smoke") return true;
+  }
+  return false;
+}
+
+TEST(NailDecorate, ADropLandsOnlyOnceTheItemLeftTheStrip) {
+  NailRig rig;
+  ASSERT_TRUE(rig.open());
+  rig.changeTool(kRings);
+  const Nail& page = rig.page();
+  const engine::Point first = rig.item(10);  // item 10 leads the ring strip
+  rig.newSounds();
+
+  // Sideways along the strip, released over a finger: below the line, nothing lands.
+  rig.drag(first, {first.x + 5, 700}, 3);
+  EXPECT_FALSE(page.hands().ring(2).visible());
+  rig.frames(60);
+
+  const double home = page.strip()->strip()->x();
+  rig.drag(first, rig.ring(2));
+  EXPECT_TRUE(page.hands().ring(2).visible());
+  EXPECT_EQ(page.hands().ring(2).currentFrame(), 10);
+  EXPECT_EQ(state().look(1).ring[2], 11) << "ring item 10 stores 11";
+  const auto sounds = rig.newSounds();
+  EXPECT_EQ(sounds.front(), "pressmenu");
+  EXPECT_EQ(sounds.back(), "ring");
+  EXPECT_FALSE(page.getChildByName("imgDrag")) << "the drag picture goes at the release";
+  rig.frames(30);
+  EXPECT_DOUBLE_EQ(page.strip()->strip()->x(), home) << "the strip has gone back home";
+}
+
+TEST(NailDecorate, EachStripDropsOnItsOwnZones) {
+  for (double height : {1024.0, 1366.0}) {
+    NailRig rig(height);
+    ASSERT_TRUE(rig.open());
+    const Nail& page = rig.page();
+
+    rig.changeTool(kBracelets);
+    rig.drag(rig.item(0), rig.pagePoint(500, 120));
+    EXPECT_EQ(page.hands().bracelet(1).currentFrame(), 0);
+    EXPECT_EQ(state().look(1).bracelet[1], 1);
+    rig.newSounds();
+    rig.drag(rig.item(1), rig.nail(2));  // a nail is no wrist
+    EXPECT_EQ(rig.newSounds().back(), "addhair");
+    EXPECT_TRUE(smokeShown(page));
+    EXPECT_FALSE(page.hands().bracelet(0).visible());
+
+    rig.changeTool(kStickers);
+    rig.drag(rig.item(2), rig.nail(6));
+    EXPECT_EQ(state().look(1).sticker[6], 3);
+    EXPECT_EQ(rig.newSounds().back(), "sticker");
+  }
+}
+
+TEST(NailDecorate, WornRingsMoveReplaceAndComeOff) {
+  NailRig rig;
+  state().look(1).ring = {0, 3, 0, 7, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(rig.open());
+  const Nail& page = rig.page();
+  const MyMovie& ring1 = page.hands().ring(1);
+  const double x = ring1.x(), scale = ring1.scaleX();
+
+  // Let go on its own finger: it stays, no placing sound, saved again.
+  state().look(1).ring[1] = 0;
+  rig.newSounds();
+  rig.drag(rig.wornRing(1), {rig.ring(1).x + 5, rig.ring(1).y + 5}, 3);
+  EXPECT_TRUE(ring1.visible());
+  EXPECT_DOUBLE_EQ(ring1.x(), x);
+  EXPECT_DOUBLE_EQ(ring1.scaleX(), scale);
+  EXPECT_EQ(rig.newSounds(), std::vector<std::string>{"pressmenu"});
+  EXPECT_EQ(state().look(1).ring[1], 3);
+
+  // Onto a finger with a ring: it replaces that one and leaves its own finger.
+  rig.drag(rig.wornRing(1), rig.ring(3));
+  EXPECT_FALSE(ring1.visible());
+  EXPECT_EQ(page.hands().ring(3).currentFrame(), 2);
+  EXPECT_EQ(state().look(1).ring, (std::array<int, 10>{0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(rig.newSounds().back(), "ring");
+  // The last one grabbed is drawn above the other rings and bracelets.
+  const int top = page.getChildIndex(&page.hands().ring(3));
+  EXPECT_GT(top, page.getChildIndex(&page.hands().ring(9)));
+  EXPECT_GT(top, page.getChildIndex(&page.hands().bracelet(1)));
+
+  // Off the hands: it comes off with smoke.
+  rig.drag(rig.wornRing(3), rig.pagePoint(384, 700));
+  EXPECT_FALSE(page.hands().ring(3).visible());
+  EXPECT_EQ(state().look(1).ring[3], 0);
+  EXPECT_EQ(rig.newSounds().back(), "addhair");
+  EXPECT_TRUE(smokeShown(page));
+}
+
+TEST(NailDecorate, AWornBraceletMovesToTheOtherWristOrComesOff) {
+  NailRig rig;
+  state().look(1).bracelet = {4, 9};
+  ASSERT_TRUE(rig.open());
+  const Nail& page = rig.page();
+  rig.drag(rig.pagePoint(150, 60), rig.pagePoint(520, 80));
+  EXPECT_FALSE(page.hands().bracelet(0).visible());
+  EXPECT_EQ(page.hands().bracelet(1).currentFrame(), 3);
+  EXPECT_EQ(state().look(1).bracelet, (std::array<int, 2>{0, 4}));
+  rig.drag(rig.pagePoint(520, 60), rig.pagePoint(520, 700));
+  EXPECT_EQ(state().look(1).bracelet, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(rig.newSounds().back(), "addhair");
+}
+
+}  // namespace
