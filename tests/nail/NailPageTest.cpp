@@ -39,7 +39,7 @@ TEST(NailPage, BuildsTheHandsFromTheLookInStackingOrder) {
   NailRig rig;
   state().look(1) = sampleLook();
   ASSERT_TRUE(rig.open());
-  EXPECT_EQ(rig.loadingCompletes(), 1);
+  EXPECT_EQ(rig.rig().hubEvents(), std::vector<std::string>{hubevents::kLoadingComplete});
   const Nail& page = rig.page();
 
   std::vector<std::string> expected = {"imgNailBG", "pad1", "pad2", "pillow", "imgHand", "imgNailBar2", "imgNailBar"};

@@ -1,15 +1,9 @@
 #include "tests/nail/NailRig.h"
 
-#include "engine/audio/SoundOutput.h"
 #include "engine/bitmap/PngFile.h"
-#include "engine/runtime/AssetPath.h"
-#include "engine/runtime/FileLoader.h"
-#include "engine/runtime/StoredRecord.h"
 #include "game/core/LoadChain.h"
-#include "game/core/Music.h"
 #include "game/core/SharedState.h"
 #include "game/pages/nail/NailLayout.h"
-#include "tests/support/TestFolders.h"
 
 namespace nailtest {
 
@@ -29,54 +23,26 @@ void loadEffectAtlases(const std::string& root) {
 }  // namespace
 
 NailRig::NailRig(double stageHeight, bool guided, testkit::EngineHarness::Drawing drawing)
-    : r2_((stageHeight - 1024) / 2),
-      harness_(768, stageHeight, drawing),
-      sounds_(std::make_shared<engine::RecordingSoundBackend>()) {
-  game::state() = game::SharedState{};
-  game::state().ratioY2 = r2_;
-  game::state().ratioY = (stageHeight - 1366) / 2;
+    : r2_((stageHeight - 1024) / 2), rig_(stageHeight, drawing, pagestest::artPackRoot()) {
   game::state().selChar = 1;
   if (!guided) game::state().allGuide[5].flags.assign(6, true);
-  const std::string root = std::string(TEST_OUTPUT_DIR) + "/../assets";
-  engine::setAssetRoot(root);
-  loadEffectAtlases(root);
-  engine::StoredRecord::setDataFolder(testkit::freshTestFolder("records"));
-  engine::setSoundBackend(sounds_);
-  hub_ = std::make_shared<game::Face>();
-  hub_->setName("hub");
-  hub_->addEventListener(game::hubevents::kLoadingComplete, [this](engine::Event&) { ++loadingCompletes_; });
-  harness_.stage().addChild(hub_);
-}
-
-NailRig::~NailRig() {
-  if (page_) takeDown();
-  frames(1);
-  sounds_->finishAll();
-  engine::FileLoader::waitIdle();
-  engine::setSoundBackend(nullptr);
-  engine::setAssetRoot("");
+  loadEffectAtlases(pagestest::artPackRoot());
 }
 
 bool NailRig::open() {
   page_ = std::make_shared<game::Nail>();
-  page_->setName("page");
-  page_->setY(r2_);
-  const int before = loadingCompletes_;
-  hub_->addChildAt(page_, 0);
-  return harness_.framesUntil([&] { return loadingCompletes_ > before; });
+  return rig_.show(page_);
 }
 
 void NailRig::takeDown() {
-  page_->removeAsset();
-  hub_->removeChild(page_);
-  page_->dispose();
+  rig_.takeDown();
   page_.reset();
 }
 
 std::vector<std::string> NailRig::newSounds() {
   frames(1);  // sounds still loading start
   std::vector<std::string> names;
-  const auto& plays = sounds_->plays();
+  const auto& plays = rig_.sounds().plays();
   for (size_t i = soundsSeen_; i < plays.size(); ++i) names.push_back(plays[i].name);
   soundsSeen_ = plays.size();
   return names;
@@ -110,23 +76,23 @@ engine::Point NailRig::ring(int finger) const {
 }
 
 void NailRig::tap(engine::Point at) {
-  harness_.tap(at.x, at.y);
+  harness().tap(at.x, at.y);
   frames(1);
 }
 
 void NailRig::changeTool(int tool) {
   tap(toolButton(tool));
-  harness_.framesUntil([&] { return !page_->shielded(); });
+  harness().framesUntil([&] { return !page_->shielded(); });
 }
 
 void NailRig::drag(engine::Point from, engine::Point to, int moves) {
-  harness_.down(from.x, from.y);
+  harness().down(from.x, from.y);
   frames(1);
   for (int i = 1; i <= moves; ++i) {
-    harness_.move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+    harness().move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
     frames(1);
   }
-  harness_.up(to.x, to.y);
+  harness().up(to.x, to.y);
   frames(1);
 }
 

@@ -3,35 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/RecordingSoundBackend.h"
 #include "game/pages/nail/Nail.h"
-#include "tests/support/EngineHarness.h"
+#include "tests/pages/PageRig.h"
 
 namespace nailtest {
 
-// The nail page on a stand-in hub, on the art pack, with sounds recorded and
-// the stored game in a fresh folder. The hub shows it as the real one does:
-// at child index 0, at y = ratioY2, taken down with removeAsset.
+// The nail page on the pages' stand-in hub, on the drawn art pack, with the
+// effect atlases the hub loads for it, character 1 chosen, and stage points
+// of the page's things.
 class NailRig {
  public:
   // Every guide flag set unless `guided`.
   explicit NailRig(double stageHeight = 1024, bool guided = false,
                    testkit::EngineHarness::Drawing drawing = testkit::EngineHarness::Drawing::None);
-  ~NailRig();
 
   // Makes a page, shows it and runs frames until it is ready; false when it never was.
   bool open();
   void takeDown();
 
   game::Nail& page() const { return *page_; }
-  testkit::EngineHarness& harness() { return harness_; }
-  engine::RecordingSoundBackend& sounds() { return *sounds_; }
+  testkit::EngineHarness& harness() { return rig_.harness(); }
+  pagestest::PageRig& rig() { return rig_; }
   double r2() const { return r2_; }
-  void frames(int count) { harness_.frames(count); }
+  void frames(int count) { rig_.frames(count); }
 
   // Sounds started since the last call, by name (after a frame, so sounds still loading start).
   std::vector<std::string> newSounds();
-  int loadingCompletes() const { return loadingCompletes_; }
 
   // Stage points of the page's things.
   engine::Point toolButton(int tool) const;
@@ -51,12 +48,9 @@ class NailRig {
 
  private:
   double r2_;
-  testkit::EngineHarness harness_;
-  std::shared_ptr<engine::RecordingSoundBackend> sounds_;
-  game::FacePtr hub_;
+  pagestest::PageRig rig_;
   std::shared_ptr<game::Nail> page_;
   size_t soundsSeen_ = 0;
-  int loadingCompletes_ = 0;
 };
 
 }  // namespace nailtest

@@ -61,7 +61,7 @@ void Nail::loadStep(int step) {
     case 5: return loadAtlas(chain_, look::nailFile(), nailAtlas_);
     case 6: return loadAtlas(chain_, look::decorationFile(), decorationAtlas_);
     case 7:
-      if (NailGuide::anyDue()) return loadPageAtlas(chain_, "guide/allarrow.png", arrowAtlas_);
+      if (NailGuide::anyDue()) return loadAtlas(chain_, {"guide/allarrow.png", "guideArrowXML"}, arrowAtlas_);
       return chain_.skip();
     default: build();
   }
