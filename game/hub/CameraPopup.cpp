@@ -101,7 +101,7 @@ void CameraPopup::choose(bool share) {
     save();
   } else if (const auto& facebook = state().conFacebook) {
     awaitingPost_ = true;
-    facebook->initialit(*picture_, hub_);
+    facebook->initialit(picture_, hub_);
   } else {
     engine::logLine("Camera: no Facebook wrapper to share the picture with");
     finish("fail");

@@ -611,7 +611,10 @@ void Main::menuPulse(bool run) { menu_->pulse(run); }
 
 void Main::shareEnded() { menu_->camera().popup().shareEnded(); }
 
-void Main::tearDownHubParts() { menu_->tearDown(); }
+void Main::tearDownHubParts() {
+  menu_->tearDown();
+  if (const auto& facebook = state().conFacebook) facebook->dropPost();
+}
 
 // ----------------------------------------------------------- frame helpers
 

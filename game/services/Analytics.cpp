@@ -1,5 +1,7 @@
 #include "game/services/Analytics.h"
 
+#include "game/services/ServiceSlot.h"
+
 namespace game {
 namespace {
 
@@ -12,17 +14,12 @@ class UnsupportedAnalytics : public Analytics {
   void close() override {}
 };
 
-std::unique_ptr<Analytics>& tracker() {
-  static std::unique_ptr<Analytics> current = std::make_unique<UnsupportedAnalytics>();
-  return current;
-}
+using Slot = ServiceSlot<Analytics, UnsupportedAnalytics>;
 
 }  // namespace
 
-Analytics& analytics() { return *tracker(); }
+Analytics& analytics() { return *Slot::get(); }
 
-void setAnalytics(std::unique_ptr<Analytics> replacement) {
-  tracker() = replacement ? std::move(replacement) : std::make_unique<UnsupportedAnalytics>();
-}
+void setAnalytics(std::unique_ptr<Analytics> replacement) { Slot::set(std::move(replacement)); }
 
 }  // namespace game

@@ -1,19 +1,44 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/runtime/Lifecycle.h"
+#include "game/services/RatePromptService.h"
 
 namespace game {
 
-// The rate-this-app prompt's wrapper. No prompt service exists on a
-// desktop, so it stays inert: it says so once in the log when it is made,
-// registers no activation listener, and showRatingDialog does nothing.
+// The wrapper of the rate-this-app prompt; it shows nothing itself. On a
+// service that is supported and with its texts and launch conditions set,
+// it creates the prompt, reports an app launch at every activation (the
+// application makes it last, so this runs after the application's own
+// activation handler) and logs the player's answers, which change nothing.
+// Otherwise it says why once in the log and stays inert.
+// The options page reaches the application's wrapper through showRatingDialog().
 class RatePrompt {
  public:
-  RatePrompt();
-  bool isSupported() const { return false; }
-  // Opens the prompt now ("Rate Tivana Rudod").
-  void showRatingDialog();
+  RatePrompt(std::shared_ptr<RatePromptService> service, engine::Lifecycle& lifecycle);
+  ~RatePrompt();
+  RatePrompt(const RatePrompt&) = delete;
+  RatePrompt& operator=(const RatePrompt&) = delete;
+
+  bool isActive() const { return service_ != nullptr; }
+  // The options page's rate button: one request to the service for the
+  // prompt now ("Rate Tivana Rudod"). Without a wrapper, or with an inert
+  // one, it only says in the log that there is none.
+  static void showRatingDialog();
+
+ private:
+  bool setUp(RatePromptService& service);
+
+  std::shared_ptr<RatePromptService> service_;  // null while inert
+  engine::Lifecycle& lifecycle_;
+  engine::Lifecycle::ListenerId launches_ = 0;
+  RatePromptService::ListenerId answers_ = 0;
+  std::string onDemandTitle_, onDemandMessage_;
 };
 
-// The game's wrapper, made on first use (the shell makes it last).
-RatePrompt& ratePrompt();
+// The four launch conditions written as four whole numbers apart ("8 0 3 1"), or nothing.
+std::optional<RatePromptService::LaunchConditions> parseLaunchConditions(const std::string& text);
 
 }  // namespace game

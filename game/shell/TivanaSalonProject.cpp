@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/time/PlatformTime.h"
@@ -35,7 +36,7 @@ bool isExitKey(int code) {
 }  // namespace
 
 TivanaSalonProject::TivanaSalonProject(const Options& options) {
-  playHaven();
+  adPlayHaven_ = std::make_unique<PlayHavenExample>(crossPromoClient());
   openAnalytics();
   gMain = this;
   SharedState& shared = state();
@@ -55,7 +56,7 @@ TivanaSalonProject::TivanaSalonProject(const Options& options) {
   lifecycle_.onActivate([this] { onActivate(); });
   lifecycle_.onDeactivate([this] { onDeactivate(); });
   keys_.onKeyDown([this](engine::KeyEvent& event) { checkKeypress(event); });
-  ratePrompt();
+  ratePrompt_ = std::make_unique<RatePrompt>(ratePromptService(), lifecycle_);
 }
 
 TivanaSalonProject::~TivanaSalonProject() {
@@ -71,13 +72,20 @@ void TivanaSalonProject::setMode(bool keepAwake) {
 }
 
 void TivanaSalonProject::createPlayHaven(const std::string& placement) {
-  playHaven().showTestPlacement(placement);
-  state().processing = true;
+  if (!gMain) {
+    engine::logLine("cross-promotion: placement \"" + placement + "\" requested before the application exists");
+    return;
+  }
+  if (gMain->adPlayHaven_->showTestPlacement(placement)) state().processing = true;
 }
 
 std::string TivanaSalonProject::placementFor(const std::string& secondName) {
-  const int draw = static_cast<int>(std::floor(engine::nextRandom() * 5)) + 1;
-  return draw > 2 ? "anouncements_tivana_salon" : secondName;
+  return placementOfDraw(secondName, engine::nextRandom());
+}
+
+std::string TivanaSalonProject::placementOfDraw(const std::string& secondName, double draw) {
+  const int drawn = static_cast<int>(std::floor(draw * 5)) + 1;
+  return drawn > 2 ? "anouncements_tivana_salon" : secondName;
 }
 
 void TivanaSalonProject::exitapp() {

@@ -9,6 +9,8 @@
 namespace game {
 
 class Main;
+class PlayHavenExample;
+class RatePrompt;
 
 // The application: makes the services, fits the canvas to the screen,
 // builds the engine with the hub as its root once the GPU context exists,
@@ -50,12 +52,16 @@ class TivanaSalonProject {
   static TivanaSalonProject* getmain();
   // Keep-awake on (true) or the normal idle mode.
   static void setMode(bool keepAwake);
-  // Asks the cross-promotion service for a placement and marks that an
-  // outside overlay may take the foreground (`processing`).
+  // Asks the cross-promotion service for a placement. When the request went
+  // out, its overlay may take the foreground, which `processing` marks; an
+  // inert service leaves it alone, so the next trip to the background tears
+  // down as usual.
   static void createPlayHaven(const std::string& placement);
-  // The placement of a request: "anouncements_tivana_salon" three times in
-  // five (a random 1..5 above 2), else `secondName`.
+  // The placement of a request, drawn from the game's random source.
   static std::string placementFor(const std::string& secondName);
+  // The placement for a draw in [0, 1): "anouncements_tivana_salon" when the
+  // integer 1..5 it gives is above 2, else `secondName`.
+  static std::string placementOfDraw(const std::string& secondName, double draw);
 
  private:
   void contextCreated();
@@ -65,9 +71,11 @@ class TivanaSalonProject {
   void tearDownHub();
   void countReturn();
 
+  std::unique_ptr<PlayHavenExample> adPlayHaven_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Lifecycle lifecycle_;
   engine::Keys keys_{lifecycle_};
+  std::unique_ptr<RatePrompt> ratePrompt_;  // after the lifecycle it listens to
   std::shared_ptr<Main> hub_;
   int numOpen_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

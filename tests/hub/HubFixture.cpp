@@ -112,7 +112,7 @@ void HubTest::startToTitle() {
   launch();
   framesUntil([this] { return pageShown() == game::kTitle && !child("imgLoadTitle") && !hubEvents.empty(); });
   frames(1);
-  // The start placement marked an overlay that never shows here.
+  // A start placement sent to a client marks an overlay, which never shows here.
   game::state().processing = false;
 }
 

@@ -47,7 +47,7 @@ class HubTest : public ::testing::Test {
   int pagesOnHub();
 
   // The cold start up to the first title with its character choice armed
-  // (and `processing` cleared: the placement overlay never shows here).
+  // (and `processing` cleared: a placement overlay never shows here).
   void startToTitle();
   // A page change to `page` and its cover gone.
   void changeTo(int page);

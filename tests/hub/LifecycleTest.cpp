@@ -1,4 +1,6 @@
 // Activation, deactivation and the return placement count of the application.
+#include <algorithm>
+
 #include "game/core/SharedState.h"
 #include "tests/hub/HubFixture.h"
 
@@ -31,9 +33,12 @@ TEST_F(Lifecycle, FiveOrdinaryReturnsRequestAPlacementOnTheFifth) {
   std::vector<int> counts;
   std::vector<bool> placed;
   for (int i = 0; i < 5; ++i) {
+    logLines.clear();
     backgroundAndBack();
     counts.push_back(app().numOpen());
-    placed.push_back(state().processing);
+    placed.push_back(std::any_of(logLines.begin(), logLines.end(),
+                                 [](const std::string& line) { return line.find("placement \"") != std::string::npos; }));
+    EXPECT_FALSE(state().processing);  // nothing can be shown here
   }
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0}));
   EXPECT_EQ(placed, (std::vector<bool>{false, false, false, false, true}));

@@ -12,6 +12,7 @@
 #include "game/core/Face.h"
 #include "game/core/SharedState.h"
 #include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFolders.h"
 
 using game::CameraPopup;
@@ -76,28 +77,6 @@ class PictureFolder {
 
  private:
   std::string path_;
-};
-
-// Environment values for one test, put back afterwards.
-class Environment {
- public:
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    ::setenv(name, value, 1);
-  }
-  ~Environment() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        ::setenv(it->first, it->second->c_str(), 1);
-      } else {
-        ::unsetenv(it->first);
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
 }  // namespace
@@ -225,7 +204,7 @@ TEST(Camera, ASaveThatFailsSaysFail) {
 }
 
 TEST(Camera, WithoutAPictureRollSaveClosesThePopupAtOnce) {
-  Environment environment;
+  testkit::ScopedEnvironment environment;
   environment.set("TIVANA_PICTURES_DIR", "");
   environment.set("XDG_PICTURES_DIR", "");
   environment.set("XDG_CONFIG_HOME", "/nonexistent");
@@ -242,6 +221,7 @@ TEST(Camera, WithoutAPictureRollSaveClosesThePopupAtOnce) {
 TEST(Camera, SharingWithoutFacebookEndsInFailAndWaitsDeafToOutsideTouches) {
   CameraRig c;
   c.takePicture();
+  const std::weak_ptr<engine::Bitmap> picture = c.popup().picture();
   c.press("bshare");
   EXPECT_EQ(c.popup().stage(), CameraPopup::Stage::Waiting);
   c.rig.tap(50, 50);  // outside, while waiting
@@ -251,6 +231,7 @@ TEST(Camera, SharingWithoutFacebookEndsInFailAndWaitsDeafToOutsideTouches) {
   EXPECT_EQ(c.popup().message(), "fail");
   c.rig.tapOn(*c.popup().okButton());
   EXPECT_EQ(c.popup().stage(), CameraPopup::Stage::Closed);
+  EXPECT_TRUE(picture.expired());  // nothing else kept the picture
 }
 
 TEST(Camera, AResultAfterThePopupClosedIsIgnored) {

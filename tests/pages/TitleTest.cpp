@@ -196,7 +196,7 @@ TEST(TitlePage, ButtonsPlayTheirSoundAndDoTheirWork) {
     const double draw = engine::RandomSource(seed).next();
     state().processing = false;
     tapOn(rig, child(*rig.page(), "btnmoregame"));
-    EXPECT_TRUE(state().processing);
+    EXPECT_FALSE(state().processing);  // nothing can be shown, so no overlay is marked
     const std::string expected = std::floor(draw * 5) + 1 > 2 ? "anouncements_tivana_salon" : "more_games";
     EXPECT_NE(logged.back().find("\"" + expected + "\""), std::string::npos) << logged.back();
   }

@@ -95,7 +95,7 @@ void Option::triggerOption(engine::Event& event) {
   } else if (name == "creditback") {
     credits_.close();
   } else if (name == "rates") {
-    ratePrompt().showRatingDialog();
+    RatePrompt::showRatingDialog();
   }
 }
 
