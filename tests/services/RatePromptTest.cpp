@@ -1,5 +1,7 @@
 // The rate-this-app prompt: made last by the application, a launch reported
 // at every activation, one prompt per press of the options page's button.
+#include <algorithm>
+
 #include "game/core/SharedState.h"
 #include "tests/services/ServicesRig.h"
 
@@ -18,6 +20,7 @@ TEST_F(RatePrompt, IsCreatedWithTheGamesTextsAndLaunchConditionsInOrder) {
 }
 
 TEST_F(RatePrompt, StaysInertWhenUnsupportedOrItsSettingsAreBad) {
+  constexpr const char* kBadConditions = "rate prompt: rateLaunchConditions is not four whole numbers; staying inert";
   struct Case {
     const char* name;
     bool supported;
@@ -26,9 +29,9 @@ TEST_F(RatePrompt, StaysInertWhenUnsupportedOrItsSettingsAreBad) {
   };
   const Case cases[] = {
       {"unsupported", false, nullptr, "rate prompt: not supported here"},
-      {"three conditions", true, "8 0 3", "rateLaunchConditions is not four whole numbers"},
-      {"a word among them", true, "8 0 three 1", "rateLaunchConditions is not four whole numbers"},
-      {"five conditions", true, "8 0 3 1 9", "rateLaunchConditions is not four whole numbers"},
+      {"three conditions", true, "8 0 3", kBadConditions},
+      {"a word among them", true, "8 0 three 1", kBadConditions},
+      {"five conditions", true, "8 0 3 1 9", kBadConditions},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -39,7 +42,8 @@ TEST_F(RatePrompt, StaysInertWhenUnsupportedOrItsSettingsAreBad) {
     startToTitle();
     changeTo(game::kOption);
     pressOnPage("rates");
-    EXPECT_EQ(linesWith(c.logged), 1);
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), c.logged), 1);
+    EXPECT_EQ(linesWith("no rating dialog to show"), 1);
     EXPECT_TRUE(fakes.rate->created.empty());
     EXPECT_TRUE(fakes.rate->shown.empty());
     EXPECT_EQ(fakes.rate->launches, 0);
