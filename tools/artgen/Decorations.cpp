@@ -18,6 +18,22 @@ const Colour& gemColour(int item) {
   return gems[item % 11];
 }
 
+constexpr Colour kPearlShade = Colour::hex(0xAEB9D6);
+constexpr Colour kPearlLine = Colour::hex(0x6F6A8F);
+
+// Paints the current path as a gem or a sticker of colour `gem` around
+// (cx, cy), `size` across. A white one would vanish on a white card or a pale
+// nail, so it is pearly instead, shading to a soft blue-grey in a dark outline.
+void fillGem(Canvas& c, const Colour& gem, double cx, double cy, double size, double outline) {
+  const bool pale = gem.r + gem.g + gem.b > 2.7;
+  if (!pale) {
+    c.fillThenStroke(gem, ui::kWhite, outline);
+    return;
+  }
+  c.fillRadial(gem, kPearlShade, cx - size * 0.15, cy - size * 0.2, size * 0.6, true);
+  c.stroke(kPearlLine, outline * 1.2);
+}
+
 }  // namespace
 
 void drawNail(Canvas& c, int value, double width, double height) {
@@ -80,7 +96,7 @@ void drawRing(Canvas& c, int item, double cx, double cy, double scale) {
   if (item % 3 == 0) c.heart(0, -6, 30);
   else if (item % 3 == 1) c.polygon({{0, -24}, {16, -6}, {0, 10}, {-16, -6}});
   else c.star(0, -6, 18, 8, 5);
-  c.fillThenStroke(gem, ui::kWhite, 2);
+  fillGem(c, gem, 0, -6, 34, 2);
   c.restore();
 }
 
@@ -91,7 +107,7 @@ void drawBracelet(Canvas& c, int item, double cx, double cy, double scale) {
     const double x = -std::cos(a) * 84;
     const double y = std::sin(a) * 30;
     c.circle(x, y, 9);
-    c.fillThenStroke(gemColour(item + i % 2), ui::kWhite, 2);
+    fillGem(c, gemColour(item + i % 2), x, y, 18, 2);
   }
   c.restore();
 }
@@ -107,7 +123,7 @@ void drawStickerDesign(Canvas& c, int item, double cx, double cy, double size) {
     case 3: c.polygon({{cx, cy - size * 0.5}, {cx + size * 0.35, cy}, {cx, cy + size * 0.5}, {cx - size * 0.35, cy}}); break;
     default: c.circle(cx, cy, size * 0.4); break;
   }
-  c.fillThenStroke(colour, ui::kWhite, std::max(1.5, size * 0.06));
+  fillGem(c, colour, cx, cy, size, std::max(1.5, size * 0.06));
   if (item >= 5) twinkle(c, cx + size * 0.25, cy - size * 0.25, size * 0.2, ui::kWhite);
 }
 
