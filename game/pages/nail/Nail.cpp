@@ -36,11 +36,7 @@ MyMoviePtr frameClip(const engine::TextureAtlasPtr& atlas, const std::string& pr
 Nail::Nail()
     : Face(kNail),
       chain_([this](int step) { loadStep(step); }),
-      guide_([this](bool touchable) {
-        for (auto& tool : tools_) {
-          if (tool) tool->setTouchable(touchable);
-        }
-      }) {}
+      guide_(*this) {}
 
 Nail::~Nail() = default;
 
@@ -71,6 +67,7 @@ void Nail::loadStep(int step) {
 // marker, nails, strip, stickers, bracelets, rings, corner shield.
 void Nail::build() {
   const CharacterLook& look = state().look(character_);
+  guide_.setPictures(arrowAtlas_);
   imgMask_ = shieldImage(kShieldWidth, kShieldHeight, "imgMask");
   imgMask_->setY(kShieldY);
   addScenery();
@@ -146,6 +143,7 @@ void Nail::addToolButtons() {
     button->setPosition(kToolPitch * slot, kToolY + ratioY2());
     button->addEventListener(engine::events::kTriggered, [this](engine::Event& e) { triggerMain(e); });
     addChild(button);
+    setMember(button->name(), button);
     tools_[slot] = button;
   }
 }
