@@ -3,32 +3,52 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
+#include <memory>
 
 #include "engine/app/FrameStepper.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/SdlTouchInput.h"
+#include "engine/runtime/FolderLock.h"
 #include "engine/runtime/SdlRuntimeEvents.h"
+#include "engine/runtime/StoredRecord.h"
 #include "game/core/Music.h"
 #include "game/script/ScenarioRunner.h"
 #include "game/shell/ProgramOptions.h"
+#include "game/shell/ScreenFit.h"
 #include "game/shell/TivanaSalonProject.h"
 
 namespace {
 
-// The largest rectangle of the stage's shape in the middle of the window.
-engine::Rect fittedViewport(const engine::Engine& engine, int width, int height) {
-  const engine::Rect& shown = engine.viewport();
-  const double shape = shown.width / shown.height;
-  double w = width, h = width / shape;
-  if (h > height) h = height, w = height * shape;
-  return {(width - w) / 2, (height - h) / 2, w, h};
-}
+// The exit status when the game cannot start at all (no display, folder in use).
+constexpr int kCannotStart = 3;
 
 void resized(engine::Engine& engine, const engine::GlWindow& window) {
   int width = 0, height = 0;
   window.drawableSize(width, height);
-  engine.setScreen(width, height, fittedViewport(engine, width, height));
+  const engine::Rect& shown = engine.viewport();
+  engine.setScreen(width, height, game::centredViewport(shown.width / shown.height, width, height));
+}
+
+// The window, or null with one line saying why there is none. A video
+// driver that shows nothing is no display: the game would run unseen.
+std::unique_ptr<engine::GlWindow> openWindow(const game::ProgramOptions& options) {
+  std::unique_ptr<engine::GlWindow> window;
+  try {
+    window = std::make_unique<engine::GlWindow>("Tivana Rudod", options.screenWidth, options.screenHeight, true);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "no display to show the game on (%s); --script runs a scenario without one\n", error.what());
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "no display to show the game on (only the \"%s\" video driver); --script runs a scenario without one\n",
+                 driver);
+    return nullptr;
+  }
+  return window;
 }
 
 int play(const game::ProgramOptions& options) {
@@ -36,11 +56,16 @@ int play(const game::ProgramOptions& options) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  game::applyFolders(options);
-  engine::GlWindow window("Tivana Rudod", options.screenWidth, options.screenHeight, true);
+  const auto window = openWindow(options);
+  if (!window) {
+    SDL_Quit();
+    return kCannotStart;
+  }
   int width = 0, height = 0;
-  window.drawableSize(width, height);
-  game::TivanaSalonProject app({width, height, true});
+  window->drawableSize(width, height);
+  const game::ScreenSize screen = game::portraitScreen(width, height);
+  game::TivanaSalonProject app({screen.width, screen.height, true});
+  resized(app.engine(), *window);
   engine::FrameStepper stepper(app.engine());
   app.lifecycle().activate();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -49,7 +74,7 @@ int play(const game::ProgramOptions& options) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) app.lifecycle().requestQuit();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        resized(app.engine(), window);
+        resized(app.engine(), *window);
       }
       engine::handleSdlEvent(event, app.lifecycle(), app.keys());
       engine::feedTouchEvent(app.engine(), event);
@@ -59,7 +84,7 @@ int play(const game::ProgramOptions& options) {
     last = now;
     const int64_t framesBefore = app.engine().frameCount();
     stepper.advanceMs(elapsedMs);
-    if (app.engine().frameCount() != framesBefore) window.present();
+    if (app.engine().frameCount() != framesBefore) window->present();
     SDL_Delay(1);
   }
   game::music().stop();
@@ -79,6 +104,14 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::printf("%s", game::programUsage().c_str());
     return 0;
+  }
+  game::applyFolders(*options);
+  // Two copies saving into one folder would overwrite each other's stored game.
+  const std::string dataFolder = engine::StoredRecord::dataFolder();
+  const engine::FolderLock lock(dataFolder);
+  if (lock.takenByAnother()) {
+    std::fprintf(stderr, "the game is already running on the data folder \"%s\"\n", dataFolder.c_str());
+    return kCannotStart;
   }
   if (!options->script.empty()) return game::runScenario(*options, std::cout);
   return play(*options);

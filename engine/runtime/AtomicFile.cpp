@@ -39,7 +39,7 @@ bool fail(const std::string& path, const char* step) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& contents) {
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  const std::string temporary = path + kTemporaryInfix + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(path, "creating the temporary file");
   const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;

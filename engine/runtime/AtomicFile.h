@@ -10,4 +10,7 @@ namespace engine {
 // when it fails; the old file is then untouched.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
+// The temporary file of a save of `path` is named `path` + this + the process id.
+inline constexpr const char* kTemporaryInfix = ".tmp-";
+
 }  // namespace engine

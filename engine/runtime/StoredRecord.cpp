@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/AtomicFile.h"
 #include "engine/runtime/ConfigurableFolder.h"
@@ -59,6 +58,35 @@ bool keepAside(const std::string& path, std::string& asidePath) {
   return false;
 }
 
+// A real record is a few kilobytes, three levels deep; anything far beyond
+// that is damaged (and would take the reader's memory or stack).
+constexpr size_t kMostBytes = size_t(1) << 20;
+constexpr int kDeepestNesting = 64;
+
+// Whether the JSON text opens more than `limit` arrays or objects inside one another.
+bool nestedDeeperThan(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string StoredRecord::dataFolder() { return dataFolderSetting().path(); }
@@ -71,14 +99,17 @@ StoredRecord::StoredRecord(std::string name, RecordLocation location)
 }
 
 void StoredRecord::read() {
+  clearStaleTemporaries();
   std::error_code error;
   if (!std::filesystem::exists(filePath_, error)) return;
-  std::ifstream in(filePath_, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (in && !in.bad() && parsed.is_object()) {
-    data_ = std::move(parsed);
-    return;
+  nlohmann::json parsed;  // null unless a whole object is read
+  if (const auto bytes = readFileBytes(filePath_, kMostBytes)) {
+    const std::string text(bytes->begin(), bytes->end());
+    if (!nestedDeeperThan(text, kDeepestNesting)) parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_object()) {
+      data_ = std::move(parsed);
+      return;
+    }
   }
   std::string asidePath;
   if (keepAside(filePath_, asidePath)) {
@@ -88,6 +119,15 @@ void StoredRecord::read() {
     mustNotWrite_ = true;
     logLine("stored record \"" + name_ + "\" was damaged and could not be moved aside (" +
             std::strerror(errno) + "); started empty and will not save over it");
+  }
+}
+
+void StoredRecord::clearStaleTemporaries() const {
+  const std::filesystem::path file(filePath_);
+  const std::string prefix = file.filename().string() + kTemporaryInfix;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), error);
   }
 }
 

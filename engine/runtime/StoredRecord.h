@@ -15,9 +15,11 @@ enum class RecordLocation { Root, Default };
 // it back atomically, so a crash mid-save keeps the previous contents.
 //
 // A file that cannot be read as a JSON object (empty, cut short, not JSON,
-// not an object) is renamed aside as "<file>.bad-N", never deleted or
-// overwritten, with one log line, and the record starts empty. Checking the
-// values inside is the caller's business.
+// not an object, nested beyond reason, far larger than a record, not a plain
+// file) is renamed aside as "<file>.bad-N", never deleted or overwritten,
+// with one log line, and the record starts empty. Temporary files that an
+// interrupted save left beside it are removed. Checking the values inside is
+// the caller's business.
 class StoredRecord {
  public:
   // The data folder: the value set by the program (its --data-dir option),
@@ -40,6 +42,7 @@ class StoredRecord {
 
  private:
   void read();
+  void clearStaleTemporaries() const;
 
   std::string name_;
   std::string filePath_;

@@ -87,8 +87,16 @@ json toJson(const LookValue& value) {
   return std::visit([](const auto& v) { return json(v); }, value);
 }
 
+// A stored value as a log line shows it: cut short, as a damaged file can hold megabytes in one value.
+std::string shown(const json& value) {
+  constexpr size_t kLongest = 60;
+  std::string text = value.dump();
+  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+  return text;
+}
+
 void logBadValue(const std::string& key, const json& value, const std::string& fallback) {
-  engine::logLine("stored game: \"" + key + "\" is " + value.dump() + ", not a good value; using " + fallback);
+  engine::logLine("stored game: \"" + key + "\" is " + shown(value) + ", not a good value; using " + fallback);
 }
 
 void logMissing(const std::string& key, const std::string& fallback) {
@@ -218,7 +226,7 @@ void readPlacementCounter(json& data) {
     state().numPlayHaven = *counter;
   } else {
     state().numPlayHaven = SharedState{}.numPlayHaven;
-    engine::logLine("stored game: the placement counter is " + stored->dump() + ", not 0..4; using 4");
+    engine::logLine("stored game: the placement counter is " + shown(*stored) + ", not 0..4; using 4");
   }
 }
 

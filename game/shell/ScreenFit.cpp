@@ -17,4 +17,15 @@ ScreenFit fitScreen(int pixelWidth, int pixelHeight) {
   return fit;
 }
 
+ScreenSize portraitScreen(int windowWidth, int windowHeight) {
+  if (windowWidth <= windowHeight) return {windowWidth, windowHeight};
+  return {windowHeight * 3 / 4, windowHeight};
+}
+
+engine::Rect centredViewport(double shape, int windowWidth, int windowHeight) {
+  double w = windowWidth, h = windowWidth / shape;
+  if (h > windowHeight) h = windowHeight, w = windowHeight * shape;
+  return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+}
+
 }  // namespace game

@@ -16,4 +16,15 @@ struct ScreenFit {
 
 ScreenFit fitScreen(int pixelWidth, int pixelHeight);
 
+// The screen the game is made for in a window of W x H pixels. The game is
+// portrait: a landscape window shows the 3 : 4 canvas between side bars, as
+// a portrait window resized to that shape does; a portrait one is the screen.
+struct ScreenSize {
+  int width, height;
+};
+ScreenSize portraitScreen(int windowWidth, int windowHeight);
+
+// The largest rectangle of `shape` (width / height) in the middle of a window.
+engine::Rect centredViewport(double shape, int windowWidth, int windowHeight);
+
 }  // namespace game

@@ -1,6 +1,7 @@
 // The canvas fitted to screens of every shape, as the hub sees it after its start.
 #include "engine/display/Stage.h"
 #include "game/core/SharedState.h"
+#include "game/shell/ScreenFit.h"
 #include "tests/hub/HubFixture.h"
 
 namespace {
@@ -47,5 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Fit{"wider_than_three_by_four", 900, 1024, 1024 * 768 / 900.0, {0, 0, 900, 1024},
                           (1024 * 768 / 900.0 - 1366) / 2, (1024 * 768 / 900.0 - 1024) / 2, ""}),
     [](const ::testing::TestParamInfo<Fit>& info) { return std::string(info.param.screen); });
+
+TEST(LandscapeWindow, ShowsThePortraitCanvasBetweenSideBarsAsAResizedWindowDoes) {
+  const game::ScreenSize screen = game::portraitScreen(1400, 500);
+  const game::ScreenFit fit = game::fitScreen(screen.width, screen.height);
+  EXPECT_EQ(fit.stageHeight, 1024);  // the whole canvas, not a band of it
+  const engine::Rect launched = game::centredViewport(fit.viewport.width / fit.viewport.height, 1400, 500);
+  const engine::Rect resized = game::centredViewport(576.0 / 768, 1400, 500);  // the default window, resized
+  for (const engine::Rect& viewport : {launched, resized}) {
+    EXPECT_NEAR(viewport.x, 512.5, 1e-9);
+    EXPECT_NEAR(viewport.y, 0, 1e-9);
+    EXPECT_NEAR(viewport.width, 375, 1e-9);
+    EXPECT_NEAR(viewport.height, 500, 1e-9);
+  }
+  // A portrait window is the screen itself, as the stage rules have it.
+  EXPECT_EQ(game::portraitScreen(900, 1024).width, 900);
+}
 
 }  // namespace

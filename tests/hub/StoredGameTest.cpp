@@ -247,4 +247,16 @@ TEST_F(StoredGame, TheStartCounterIsStoredWhenItIsCounted) {
   EXPECT_EQ(state().numPlayHaven, 4);
 }
 
+TEST_F(StoredGame, ABadValueIsCutShortInItsLogLine) {
+  store(salon(), "user", {{"mvolume", std::string(100000, '9')}, {"c1hair", {std::string(100000, '0'), "01"}}});
+  game::MyShare::checks();
+  int named = 0;
+  for (const auto& line : logLines) {
+    if (line.find("not a good value") == std::string::npos) continue;
+    ++named;
+    EXPECT_LT(line.size(), 200u);
+  }
+  EXPECT_EQ(named, 2);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/runtime/StoredRecord.h"
 #include "tests/runtime/RuntimeTestSupport.h"
@@ -67,6 +70,9 @@ TEST_F(StoredRecordTest, DamagedFileIsKeptAsideAndTheRecordStartsEmpty) {
       {"not JSON", "salon\n"},
       {"not an object", "[1, 2, 3]"},
       {"binary", std::string("\0\xff\x13", 3)},
+      {"nested far too deep under a known key",
+       R"({"user": {"mvolume": )" + std::string(60000, '[') + std::string(60000, ']') + "}}"},
+      {"far larger than a record", R"({"user": {"note": ")" + std::string(2 << 20, 'a') + "\"}}"},
   };
   const std::string path = folder_ + "/root/salon.json";
   std::filesystem::create_directories(folder_ + "/root");
@@ -80,13 +86,49 @@ TEST_F(StoredRecordTest, DamagedFileIsKeptAsideAndTheRecordStartsEmpty) {
     EXPECT_EQ(log.count("salon"), 1) << c.what;
     ++keptAside;
     const std::string aside = path + ".bad-" + std::to_string(keptAside);
-    EXPECT_EQ(runtime_test::readFile(aside), c.contents) << c.what;
+    EXPECT_TRUE(runtime_test::readFile(aside) == c.contents) << c.what;
     // Saving the fresh record leaves the damaged one where it was put.
     salon.data()["user"] = {{"mvolume", 1}};
     EXPECT_TRUE(salon.flush());
-    EXPECT_EQ(runtime_test::readFile(aside), c.contents) << c.what;
+    EXPECT_TRUE(runtime_test::readFile(aside) == c.contents) << c.what;
     EXPECT_EQ(StoredRecord("salon", RecordLocation::Root).data()["user"]["mvolume"], 1);
   }
+}
+
+TEST_F(StoredRecordTest, ARecordThatIsNoPlainFileIsKeptAsideWithoutWaitingOrReadingForEver) {
+  const std::string path = folder_ + "/root/salon.json";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directories(path + "/inside"); }},
+      {"a pipe with no writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ + "/root");
+    c.make();
+    runtime_test::LogCapture log;
+    StoredRecord salon("salon", RecordLocation::Root);
+    EXPECT_TRUE(salon.data().empty()) << c.what;
+    EXPECT_EQ(log.count("salon\" was damaged; kept it as"), 1) << c.what;
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".bad-1", error))) << c.what;
+    salon.data()["user"] = {{"mvolume", 1}};
+    EXPECT_TRUE(salon.flush()) << c.what;
+    EXPECT_EQ(StoredRecord("salon", RecordLocation::Root).data()["user"]["mvolume"], 1) << c.what;
+  }
+}
+
+TEST_F(StoredRecordTest, TemporaryFilesOfInterruptedSavesAreClearedWhenTheRecordOpens) {
+  std::filesystem::create_directories(folder_ + "/root");
+  for (const char* name : {"salon.json.tmp-123", "salon.json.tmp-99999", "salon.json", "other.json.tmp-5", "notes"}) {
+    runtime_test::writeFile(folder_ + "/root/" + name, "{}");
+  }
+  StoredRecord salon("salon", RecordLocation::Root);
+  EXPECT_EQ(runtime_test::fileNames(folder_ + "/root"),
+            (std::vector<std::string>{"notes", "other.json.tmp-5", "salon.json"}));
 }
 
 TEST_F(StoredRecordTest, DataFolderComesFromTheSetterThenTheEnvironmentThenXdg) {
