@@ -17,10 +17,28 @@
 
 #include "bench/GameRoad.h"
 #include "game/core/SharedState.h"
+#include "game/pages/nail/Nail.h"
 
 namespace {
 
 using bench::GameRoad;
+
+// The nail station's busiest steady frame: every nail polished, a sticker on
+// each, a ring on every finger, both bracelets, and the ring strip open.
+bool nailAllDecorated(GameRoad& road) {
+  if (!road.chooseCharacter(1)) return false;
+  game::CharacterLook& look = game::state().look(1);
+  for (int i = 0; i < 10; ++i) look.nail[i] = 10 + i, look.ring[i] = 1 + i, look.sticker[i] = 1 + i;
+  look.bracelet = {3, 7};
+  game::state().allGuide[5].flags.assign(6, true);
+  road.menuButton(6);
+  if (!road.pageReady(game::kNail)) return false;
+  road.tapNamed("btntool4");
+  return road.framesUntil([&] {
+    const auto* nail = dynamic_cast<const game::Nail*>(road.page().get());
+    return nail && nail->toolPage() == 4 && !nail->shielded();
+  });
+}
 
 struct PageEntry {
   const char* name;
@@ -38,6 +56,7 @@ const PageEntry kPages[] = {
      }},
     {"travel/tivana", [](GameRoad& road) { return road.chooseCharacter(1) && road.travelTo(1); }},
     {"travel/zuli", [](GameRoad& road) { return road.chooseCharacter(2) && road.travelTo(1); }},
+    {"nail/all-decorated-rings-strip", nailAllDecorated},
 };
 
 void framesOn(benchmark::State& state, const PageEntry& entry) {

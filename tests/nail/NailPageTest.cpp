@@ -72,6 +72,20 @@ TEST(NailPage, BuildsTheHandsFromTheLookInStackingOrder) {
   EXPECT_DOUBLE_EQ(page.hands().ring(9).rotation(), 168 * kDegree);
 }
 
+// Values the stored game would have refused never reach past a clip's frames.
+TEST(NailPage, OutOfRangeValuesStayWithinTheFrames) {
+  NailRig rig;
+  state().look(1).nail[0] = 99;
+  state().look(1).nail[1] = -4;
+  state().look(1).ring[0] = 40;
+  state().look(1).sticker[0] = 25;
+  ASSERT_TRUE(rig.open());
+  EXPECT_EQ(rig.page().hands().nail(0).currentFrame(), 62);
+  EXPECT_EQ(rig.page().hands().nail(1).currentFrame(), 0);
+  EXPECT_EQ(rig.page().hands().ring(0).currentFrame(), 10);
+  EXPECT_EQ(rig.page().hands().sticker(0).currentFrame(), 9);
+}
+
 TEST(NailPage, TheLookRoundTripsThroughASave) {
   const CharacterLook look = sampleLook();
   {
