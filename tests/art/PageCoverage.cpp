@@ -31,8 +31,11 @@ Coverage::Coverage(const std::vector<Placed>& pictures, int left, int top, int w
     for (int x = 0; x < width; ++x) {
       double shows = 1;  // how much of the page behind still shows
       for (const Placed& placed : pictures) {
-        const double u = (left + x + 0.5 - placed.x) / placed.scaleX;
-        const double v = (top + y + 0.5 - placed.y) / placed.scaleY;
+        const double dx = left + x + 0.5 - placed.x;
+        const double dy = top + y + 0.5 - placed.y;
+        const double c = std::cos(placed.radians), s = std::sin(placed.radians);
+        const double u = (dx * c + dy * s) / placed.scaleX;
+        const double v = (-dx * s + dy * c) / placed.scaleY;
         shows *= 1 - sampleAlpha(*placed.picture, u, v);
       }
       cover_[static_cast<size_t>(y) * width + x] = 1 - shows;

@@ -6,13 +6,15 @@
 namespace arttest {
 
 // A pack picture as a page shows it: its origin (top-left corner) at (x, y)
-// in page units, at `scale` (a negative scale x mirrors it about the origin).
+// in page units, at `scale` (a negative scale x mirrors it about the origin),
+// then turned about the origin by `radians`, clockwise.
 struct Placed {
   const engine::Bitmap* picture;
   double x = 0;
   double y = 0;
   double scaleX = 1;
   double scaleY = 1;
+  double radians = 0;
 };
 
 // How much of each page pixel of a window a group of placed pictures covers,

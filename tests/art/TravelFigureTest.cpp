@@ -22,20 +22,20 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 // Pictures placed on the travel page, with the decoded pixels they show.
 class Layer {
  public:
-  void add(engine::Bitmap picture, double x, double y, double scale) {
-    pictures_.push_back({std::move(picture), x, y, scale});
+  void add(engine::Bitmap picture, double x, double y, double scale, double direction = 1, double radians = 0) {
+    pictures_.push_back({std::move(picture), x, y, scale, direction, radians});
   }
   const engine::Bitmap& first() const { return pictures_.front().pixels; }
   std::vector<Placed> placed() const {
     std::vector<Placed> all;
-    for (const Picture& p : pictures_) all.push_back({&p.pixels, p.x, p.y, p.scale, p.scale});
+    for (const Picture& p : pictures_) all.push_back({&p.pixels, p.x, p.y, p.scale * p.direction, p.scale, p.radians});
     return all;
   }
 
  private:
   struct Picture {
     engine::Bitmap pixels;
-    double x, y, scale;
+    double x, y, scale, direction, radians;
   };
   std::vector<Picture> pictures_;
 };
@@ -179,16 +179,20 @@ Layer safariHat(int character) {
   return layer;
 }
 
-// Whether anything of a picture lies on its outer rows and columns, where
-// the page would show it cut off straight.
-bool touchesItsEdges(const engine::Bitmap& picture) {
-  for (int x = 0; x < picture.width(); ++x) {
-    if (picture.pixel(x, 0)[3] > 0 || picture.pixel(x, picture.height() - 1)[3] > 0) return true;
-  }
+// The points on a placed picture's outer rows and columns where it draws
+// something that `cover` leaves showing.
+std::vector<engine::Point> uncoveredEdge(const Placed& at, const Coverage& cover) {
+  std::vector<engine::Point> cut;
+  const engine::Bitmap& picture = *at.picture;
   for (int y = 0; y < picture.height(); ++y) {
-    if (picture.pixel(0, y)[3] > 0 || picture.pixel(picture.width() - 1, y)[3] > 0) return true;
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool edge = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+      if (!edge || picture.pixel(x, y)[3] < 128) continue;
+      const int pageX = static_cast<int>(at.x) + x, pageY = static_cast<int>(at.y) + y;
+      if (!cover.covered(pageX, pageY)) cut.push_back({static_cast<double>(pageX), static_cast<double>(pageY)});
+    }
   }
-  return false;
+  return cut;
 }
 
 // Of the columns across the middle of the hat, the share where hair lies
@@ -224,10 +228,101 @@ TEST(TravelFigure, SafariHatRestsWholeOnTheHair) {
   for (int character : {1, 2}) {
     const Layer hat = safariHat(character);
     ASSERT_FALSE(hat.first().empty());
-    EXPECT_FALSE(touchesItsEdges(hat.first())) << "character " << character << ": the hat is cut off by its picture";
+    const Coverage nothing({}, 0, 0, 0, 0);
+    EXPECT_TRUE(uncoveredEdge(hat.placed().front(), nothing).empty())
+        << "character " << character << ": the hat is cut off by its picture";
     for (const HairCase& hair : everyHair(character)) {
       EXPECT_GT(brimOnTheHair(hat, hair.hair), 0.95) << "character " << character << ", " << hair.name
                                                      << ": the brim floats above the hair";
+    }
+  }
+}
+
+namespace {
+
+struct ArmPicture {
+  std::string frame;
+  engine::Point at;
+  std::vector<int> sides;  // -1: the arm of the screen-left shoulder, 1: the other
+};
+
+std::vector<ArmPicture> armPictures(int character) {
+  const engine::Point hand = game::travel::travelLayout(character).hand;
+  if (character == 1) return {{"hand", hand, {-1, 1}}, {"hand2", hand, {-1, 1}}};
+  return {{"hand", hand, {1}}, {"hand2", game::travel::kZuliSecondHand, {-1}}};
+}
+
+// The outline of the top's shoulders and upper sides on the page: the edge
+// pixels of the outfit outside its middle, from its top down 120 rows.
+std::vector<engine::Point> shoulderLine(const Coverage& outfit, int side) {
+  int top = -1, left = outfit.right(), right = outfit.left();
+  for (int y = outfit.top(); y < outfit.bottom() && top < 0; ++y) {
+    for (int x = outfit.left(); x < outfit.right(); ++x) top = outfit.covered(x, y) ? y : top;
+  }
+  for (int x = outfit.left(); x < outfit.right(); ++x) {
+    if (!outfit.covered(x, top + 150)) continue;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  const int middle = (left + right) / 2, halfMiddle = (right - left) / 4;
+  std::vector<engine::Point> line;
+  for (int y = top; y < top + 120; ++y) {
+    for (int x = outfit.left(); x < outfit.right(); ++x) {
+      if ((x - middle) * side < halfMiddle || !outfit.covered(x, y)) continue;
+      const bool edge = !outfit.covered(x - 1, y) || !outfit.covered(x + 1, y) || !outfit.covered(x, y - 1);
+      if (edge) line.push_back({static_cast<double>(x), static_cast<double>(y)});
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+// The ten nails at their rows of the hand table, in the shortest bare nail:
+// a fingertip may reach its picture's edge only under its nail.
+Layer nails(int character) {
+  const engine::Bitmap nail = arttest::packFrame("nailAllXML", "nail60");
+  Layer layer;
+  for (const game::look::HandRow& row : game::look::standardHands(character).nails) {
+    layer.add(nail, row.x, row.y, row.scalePercent / 100, row.direction, row.degrees * game::look::kDegreesToRadians);
+  }
+  return layer;
+}
+
+TEST(TravelFigure, EveryArmIsWholeAndStartsAtItsShoulder) {
+  for (int character : {1, 2}) {
+    const std::string atlas = "cha" + std::to_string(character) + "TravelXML";
+    const Layer fingertips = nails(character);
+    for (const ArmPicture& arm : armPictures(character)) {
+      SCOPED_TRACE("character " + std::to_string(character) + ", " + arm.frame);
+      Layer layer;
+      layer.add(arttest::packFrame(atlas, arm.frame), arm.at.x, arm.at.y, 1);
+      ASSERT_FALSE(layer.first().empty());
+      const Placed picture = layer.placed().front();
+      const Coverage underNails(fingertips.placed(), static_cast<int>(arm.at.x) - 1, static_cast<int>(arm.at.y) - 1,
+                                picture.picture->width() + 2, picture.picture->height() + 2);
+      const auto cut = uncoveredEdge(picture, underNails);
+      EXPECT_TRUE(cut.empty()) << "the arm is cut off by its picture at " << cut.size() << " points, first at page ("
+                               << cut.front().x << ", " << cut.front().y << ")";
+      for (int destination = 1; destination <= game::travel::kDestinations; ++destination) {
+        const engine::Point shirtAt = game::travel::outfitAt(character, destination);
+        Layer outfit;
+        outfit.add(arttest::packPicture("assetTravel/cha" + std::to_string(character) + "shirt" +
+                                        std::to_string(destination) + ".png"),
+                   shirtAt.x, shirtAt.y, 1);
+        const Placed shirt = outfit.placed().front();
+        const Coverage top({shirt}, static_cast<int>(shirt.x), static_cast<int>(shirt.y), shirt.picture->width(),
+                           shirt.picture->height());
+        const Coverage arms(layer.placed(), top.left(), top.top(), top.right() - top.left(), top.bottom() - top.top());
+        for (int side : arm.sides) {
+          const auto line = shoulderLine(top, side);
+          const bool touches = std::any_of(line.begin(), line.end(), [&](const engine::Point& p) {
+            return arms.covered(static_cast<int>(p.x), static_cast<int>(p.y));
+          });
+          EXPECT_TRUE(touches) << "destination " << destination << ": the arm on the "
+                               << (side < 0 ? "screen-left" : "screen-right") << " misses its shoulder";
+        }
+      }
     }
   }
 }

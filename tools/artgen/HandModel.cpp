@@ -8,12 +8,14 @@ namespace {
 
 // The degree of the game's tables: (22/7)/180 radians.
 constexpr double kRadiansPerDegree = 0.01746031746031746;
-// A nail picture is 44 wide with its plate at the top and the finger running
-// down past it: the fingertip just below the plate, the finger's root far above.
+// A nail picture is 44 wide with its plate (35 wide, 10 to 52 down) at the
+// top and the finger running up from under it to its root far above: the
+// finger is a little narrower than the plate and ends under it, so that the
+// nail drawn over it hides its tip wherever the hand's picture ends.
 constexpr Point kNailCentre{22, 26};
-constexpr Point kFingertip{22, 58};
+constexpr Point kFingertip{22, 30};
 constexpr double kFingerRoot = -120;
-constexpr double kFingerWidth = 44;
+constexpr double kFingerWidth = 30;
 // A bracelet picture is 180 x 110 with the wrist through its middle.
 constexpr Point kBraceletCentre{90, 55};
 
@@ -63,7 +65,7 @@ void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour&
   const Point palmCentre = scaled(add(scaled(knuckleSum, 1.0 / 5), wrist), 0.5);
   c.blob({wrist, palm[1], palm[2], palm[3], palm[4], palm[5]});
   c.fillThenStroke(skin, shade, 2);
-  c.circle(palmCentre.x, palmCentre.y, wristWidth * 0.85);
+  c.circle(palmCentre.x, palmCentre.y, wristWidth * 0.55);
   c.fill(skin);
   for (const HandSpot& nail : pose.nails) {
     const double width = kFingerWidth * nail.percent / 100;

@@ -42,18 +42,22 @@ const TravelHands& handsOf(Who who) {
   return who == Who::Tivana ? tivana : zuli;
 }
 
-// Hand 0 holds fingers 0..4 and wears bracelet [0]; hand 1 the others.
+// Hand 0 holds fingers 0..4 and wears bracelet [0]; hand 1 the others. Each
+// upper arm starts just under the corner of the top's shoulder, inside the
+// picture of its hand, and the elbow lies on the line of the forearm that the
+// bracelet gives: Tivana holds her elbows out beside her, Zuli crosses her
+// forearms from elbows held low.
 HandPose travelPose(Who who, int hand) {
   const TravelHands& table = handsOf(who);
   HandPose pose;
   for (int i = 0; i < 5; ++i) pose.nails[i] = table.nails[hand * 5 + i];
   pose.bracelet = table.bracelets[hand];
   if (who == Who::Tivana) {
-    pose.elbow = hand == 0 ? Point{170, 700} : Point{620, 700};
-    pose.shoulder = hand == 0 ? Point{300, 505} : Point{598, 505};
+    pose.elbow = hand == 0 ? Point{160, 650} : Point{622, 650};
+    pose.shoulder = hand == 0 ? Point{274, 548} : Point{618, 548};
   } else {
-    pose.elbow = hand == 0 ? Point{250, 830} : Point{480, 770};
-    pose.shoulder = hand == 0 ? Point{222, 500} : Point{515, 500};
+    pose.elbow = hand == 0 ? Point{256, 745} : Point{444, 699};
+    pose.shoulder = hand == 0 ? Point{206, 568} : Point{538, 562};
   }
   return pose;
 }
