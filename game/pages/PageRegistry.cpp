@@ -3,6 +3,7 @@
 // page of the static library.
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
+#include "game/pages/hair/Hair.h"
 #include "game/pages/haircolor/HairColor.h"
 #include "game/pages/makeup/Makeup.h"
 #include "game/pages/nail/Nail.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void registerBuiltPages() {
   PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); });
+  PageFactory::registerPage(kHair, [] { return std::make_shared<Hair>(); });
   PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); });
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); });
   PageFactory::registerPage(kHairColor, [] { return std::make_shared<HairColor>(); });

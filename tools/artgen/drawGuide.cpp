@@ -23,8 +23,9 @@ void pulse(Canvas& c, int frame, int count, const Colour& colour) {
 
 void addGuideArt(Catalog& catalog) {
   AtlasEntry& arrows = catalog.atlas("guide/allarrow.png");
+  // Points up: the guides turn it to where it should point.
   arrows.frame("arrow", 60, 160, [](Canvas& c) {
-    c.polygon({{18, 4}, {42, 4}, {42, 100}, {56, 100}, {30, 156}, {4, 100}, {18, 100}});
+    c.polygon({{18, 156}, {42, 156}, {42, 60}, {56, 60}, {30, 4}, {4, 60}, {18, 60}});
     c.fillThenStroke(kArrow, kArrowLine, 4);
   });
   arrows.frame("curve", 200, 220, [](Canvas& c) {
