@@ -7,6 +7,7 @@
 
 #include "engine/bitmap/PngFile.h"
 #include "engine/bitmap/ColorTransform.h"
+#include "engine/display/Quad.h"
 #include "engine/runtime/PictureRoll.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/Face.h"
@@ -40,7 +41,10 @@ int pixelsOf(const engine::Bitmap& picture, uint32_t argb) {
 struct CameraRig {
   HubRig rig{testkit::EngineHarness::Drawing::Gl};
   CameraRig() {
+    game::state().allGuide[0].flags[0] = true;  // the wash tutorial would dim the menu
     EXPECT_TRUE(rig.openPage(game::kHair));
+    // The hair page's pictures are missing here: a sheet stands for its backdrop.
+    rig.hub().currentPage()->addChildAt(std::make_shared<engine::Quad>(768, 1024, 0x80C0E0), 0);
     rig.frames(20);  // the caption has slid down
     rig.tapOn(*rig.menu().button(1));
     rig.frames(20);  // the fan is open
