@@ -19,7 +19,6 @@ class PlayHavenExample {
   PlayHavenExample(const PlayHavenExample&) = delete;
   PlayHavenExample& operator=(const PlayHavenExample&) = delete;
 
-  bool isActive() const { return client_ != nullptr; }
   // Asks for the content of `placement`, to be shown at once. True when the
   // request went to the client, so its content may now take the foreground.
   bool showTestPlacement(const std::string& placement);

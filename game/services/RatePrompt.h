@@ -22,7 +22,6 @@ class RatePrompt {
   RatePrompt(const RatePrompt&) = delete;
   RatePrompt& operator=(const RatePrompt&) = delete;
 
-  bool isActive() const { return service_ != nullptr; }
   // The options page's rate button: one request to the service for the
   // prompt now ("Rate Tivana Rudod"). Without a wrapper, or with an inert
   // one, it only says in the log that there is none.
