@@ -14,31 +14,32 @@ enum class Extra { Headband, Bow, Clip, Flower, Waves, Curls, Spikes, Ponytail, 
 // What each style adds to its cut. Behind-the-head extras come first.
 const std::vector<Extra>& extrasOf(int style) {
   static const std::vector<std::vector<Extra>> table = {
-      {Extra::Headband},                 // 01
-      {Extra::Bow},                      // 02
-      {Extra::Clip},                     // 03
-      {Extra::Waves},                    // 04
-      {Extra::Spikes},                   // 05
-      {Extra::Ponytail},                 // 06
-      {Extra::Flower},                   // 07
-      {Extra::TwinTails},                // 08
-      {Extra::TopBun},                   // 09
-      {Extra::Curls},                    // 10
-      {Extra::Waves, Extra::Bow},        // 11
-      {Extra::Curls},                    // 12
-      {Extra::Waves, Extra::Flower},     // 13
-      {Extra::Headband},                 // 14
-      {Extra::Braid},                    // 15
-      {Extra::SideTail},                 // 16
-      {Extra::DoubleBuns},               // 17
-      {Extra::Waves, Extra::Clip},       // 18
-      {Extra::Headband, Extra::Waves},   // 19
-      {Extra::Flower, Extra::Curls},     // 20
-      {Extra::Clip, Extra::Spikes},      // 21
-      {Extra::Braid, Extra::Clip},       // 22
-      {Extra::Braid, Extra::Flower},     // 23
-      {Extra::Spikes, Extra::Bow},       // 24
+      {Extra::Headband},                     // 01
+      {Extra::TwinTails, Extra::Bow},        // 02
+      {Extra::Clip, Extra::Curls},           // 03
+      {Extra::Waves},                        // 04
+      {Extra::Spikes},                       // 05
+      {Extra::Ponytail},                     // 06
+      {Extra::TopBun, Extra::Flower},        // 07
+      {Extra::TwinTails},                    // 08
+      {Extra::TopBun},                       // 09
+      {Extra::DoubleBuns, Extra::Curls},     // 10
+      {Extra::Spikes, Extra::Curls, Extra::Bow},  // 11
+      {Extra::Curls},                        // 12
+      {Extra::Ponytail, Extra::Waves, Extra::Flower},  // 13
+      {Extra::DoubleBuns, Extra::Headband},  // 14
+      {Extra::Braid, Extra::Spikes},         // 15
+      {Extra::SideTail},                     // 16
+      {Extra::DoubleBuns},                   // 17
+      {Extra::Waves, Extra::Clip},           // 18
+      {Extra::Headband, Extra::Spikes},      // 19
+      {Extra::SideTail, Extra::Flower, Extra::Curls},  // 20
+      {Extra::Clip, Extra::Spikes},          // 21
+      {Extra::DoubleBuns, Extra::Braid, Extra::Clip},  // 22
+      {Extra::Braid, Extra::Flower},         // 23
+      {Extra::Ponytail, Extra::Bow},         // 24
   };
+
   return table[std::clamp(style, 1, 24) - 1];
 }
 
@@ -133,9 +134,14 @@ void clip(Canvas& c) {
   c.restore();
 }
 
-// Soft waves laid over both sides of the hair.
-void waves(Canvas& c, double bottom) {
+// Soft waves laid over both sides of the hair, rippling their outer edges.
+void waves(Canvas& c, double rightBottom, double leftBottom) {
   for (int side : {-1, 1}) {
+    const double bottom = side < 0 ? rightBottom : leftBottom;
+    for (double y = 380; y < bottom - 40; y += 100) {
+      c.ellipse(390 + side * 355, y, 40, 52);
+      hairFill(c, y - 52, y + 52);
+    }
     for (int k = 0; k < 3; ++k) {
       const double x0 = 390 + side * (205 + k * 48);
       c.moveTo(x0, 330);
@@ -153,9 +159,9 @@ void curls(Canvas& c, double rightBottom, double leftBottom) {
   for (int side : {-1, 1}) {
     const double bottom = side < 0 ? rightBottom : leftBottom;
     for (double y = 300; y <= bottom; y += 70) {
-      const double x = 390 + side * (330 + std::min(30.0, (y - 300) * 0.1));
-      c.circle(x, y, 38);
-      hairFill(c, y - 38, y + 38);
+      const double x = 390 + side * (370 + std::min(40.0, (y - 300) * 0.1));
+      c.circle(x, y, 48);
+      hairFill(c, y - 48, y + 48);
       c.circle(x - side * 6, y - 6, 16);
       c.stroke(hairColour::kLight.withAlpha(0.7), 4);
     }
@@ -167,54 +173,58 @@ void curls(Canvas& c, double rightBottom, double leftBottom) {
   }
 }
 
-// Short pointed tufts over the crown.
+// Tall pointed tufts standing up over the crown.
 void spikes(Canvas& c) {
-  for (int i = 0; i < 7; ++i) {
-    const double x = 200 + i * 63;
-    const double lift = 40 + 25 * std::sin(i * 0.9);
-    c.moveTo(x - 40, 90);
-    c.lineTo(x + 10, 90 - lift - std::fabs(390 - x) * 0.1 + 40);
-    c.lineTo(x + 40, 100);
+  for (int i = 0; i < 10; ++i) {
+    const double x = 120 + i * 60;
+    const double base = crownTopAt(x) + 60;
+    // Tall, but inside the picture, which starts at close-up y -64.
+    const double lift = std::min(170 + 40 * std::sin(i * 0.9), base + 56);
+    c.moveTo(x - 45, base);
+    c.lineTo(x + 15, base - lift);
+    c.lineTo(x + 45, base + 10);
     c.closePath();
-    hairFill(c, 20, 110);
+    hairFill(c, base - lift, base + 10);
   }
 }
 
+// A thick braid hanging down outside the screen-right side of the hair.
 void braid(Canvas& c, double bottom) {
-  for (double y = 560; y < bottom; y += 56) {
-    const double x = 600 - (y - 560) * 0.08;
+  const auto along = [](double y) { return 760 + (y - 300) * 0.08; };
+  for (double y = 300; y < bottom; y += 56) {
+    const double x = along(y);
     c.ellipse(x, y, 44, 36);
     hairFill(c, y - 36, y + 36);
     c.moveTo(x - 30, y - 10);
     c.curveTo(x - 10, y + 10, x + 10, y + 10, x + 30, y - 10);
     c.stroke(hairColour::kLine, 3);
   }
-  tie(c, 600 - (bottom - 560) * 0.08, bottom + 10);
-  tail(c, 600 - (bottom - 560) * 0.08, bottom + 16, 90, 60, -6);
+  tie(c, along(bottom), bottom + 10);
+  tail(c, along(bottom), bottom + 16, 90, 60, -6);
 }
 
 void behind(Canvas& c, Extra extra, const CutLevels& levels) {
   switch (extra) {
     case Extra::Ponytail:
-      tail(c, 540, 60, 760, 150, 60);
-      tie(c, 540, 64);
+      tail(c, 620, 50, 860, 220, 150);
+      tie(c, 620, 54);
       break;
     case Extra::TwinTails:
-      tail(c, 120, 250, 700, 130, -30);
-      tail(c, 660, 250, 700, 130, 30);
-      tie(c, 120, 255);
-      tie(c, 660, 255);
+      tail(c, 130, 220, 660, 170, -170);
+      tail(c, 650, 220, 660, 170, 170);
+      tie(c, 130, 225);
+      tie(c, 650, 225);
       break;
     case Extra::SideTail:
-      tail(c, 680, 300, 640, 140, 40);
-      tie(c, 680, 305);
+      tail(c, 690, 260, 720, 170, 100);
+      tie(c, 690, 265);
       break;
     case Extra::TopBun:
-      bun(c, 390, 0, 90);
+      bun(c, 390, 52, 110);
       break;
     case Extra::DoubleBuns:
-      bun(c, 190, 40, 80);
-      bun(c, 590, 40, 80);
+      bun(c, 165, 42, 96);
+      bun(c, 615, 42, 96);
       break;
     default:
       (void)levels;
@@ -227,13 +237,13 @@ void front(Canvas& c, Extra extra, const CutLevels& levels) {
   const double leftBottom = sideTip(levels.leftCut);
   switch (extra) {
     case Extra::Headband: headband(c); break;
-    case Extra::Bow: bow(c, 590, 150, 70); break;
+    case Extra::Bow: bow(c, 620, 110, 120); break;
     case Extra::Clip: clip(c); break;
-    case Extra::Flower: flower(c, 200, 230, 60); break;
-    case Extra::Waves: waves(c, std::max(rightBottom, leftBottom)); break;
+    case Extra::Flower: flower(c, 150, 210, 110); break;
+    case Extra::Waves: waves(c, rightBottom, leftBottom); break;
     case Extra::Curls: curls(c, rightBottom, leftBottom); break;
     case Extra::Spikes: spikes(c); break;
-    case Extra::Braid: braid(c, std::max(leftBottom, 760.0)); break;
+    case Extra::Braid: braid(c, std::clamp(leftBottom, 760.0, 900.0)); break;
     case Extra::TopBun: tie(c, 390, 80); break;
     default: break;
   }
