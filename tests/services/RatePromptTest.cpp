@@ -1,6 +1,7 @@
 // The rate-this-app prompt: made last by the application, a launch reported
 // at every activation, one prompt per press of the options page's button.
 #include <algorithm>
+#include <fstream>
 
 #include "game/core/SharedState.h"
 #include "tests/services/ServicesRig.h"
@@ -12,11 +13,18 @@ using servicestest::ServicesTest;
 
 class RatePrompt : public ServicesTest {};
 
-TEST_F(RatePrompt, IsCreatedWithTheGamesTextsAndLaunchConditionsInOrder) {
+TEST_F(RatePrompt, IsCreatedWithItsTextsAndLaunchConditionsInOrder) {
   launch();
   EXPECT_EQ(fakes.rate->created,
             (std::vector<std::string>{"", "Rate This App", "If you like Tivana Rudod, please rate it!", "Rate Now",
                                       "Not Now", "Never Rate", "8", "0", "3", "1"}));
+  endProcess();
+  // The player's settings file comes before the game's own values.
+  std::ofstream(dataFolder + "/settings.json") << R"({"rateTitle": "Rate us", "rateLaunchConditions": "1 2 3 4"})";
+  launch();
+  EXPECT_EQ(fakes.rate->created,
+            (std::vector<std::string>{"", "Rate us", "If you like Tivana Rudod, please rate it!", "Rate Now", "Not Now",
+                                      "Never Rate", "1", "2", "3", "4"}));
 }
 
 TEST_F(RatePrompt, StaysInertWhenUnsupportedOrItsSettingsAreBad) {
