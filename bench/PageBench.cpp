@@ -7,7 +7,8 @@
 // entry, e.g.
 //   {"hair/tivana", [](GameRoad& road) { return road.chooseCharacter(1); }},
 // Then frames run there, timed: touches, frame events, the clock and building
-// the batches (the painter sends nothing to the driver).
+// the batches (the painter sends nothing to the driver). An entry may also
+// act before each timed frame (a finger that keeps moving).
 // The CPU column is the main thread's time per frame (median of 5 runs);
 // draw_calls is the last frame's count.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "bench/GameRoad.h"
 #include "game/core/SharedState.h"
 #include "game/pages/nail/Nail.h"
+#include "game/pages/makeup/Makeup.h"
 
 namespace {
 
@@ -39,12 +41,41 @@ bool nailAllDecorated(GameRoad& road) {
     return nail && nail->toolPage() == 4 && !nail->shielded();
   });
 }
+constexpr int kMakeupButton = 5;
 
 struct PageEntry {
   const char* name;
   // Takes the game to the page; false when the road is blocked.
   std::function<bool(GameRoad&)> reach;
+  // Before each timed frame, frame number n from 0; none: the page is left alone.
+  std::function<void(GameRoad&, int n)> eachFrame;
 };
+
+void moveOnTheForehead(GameRoad& road, int n) {
+  road.engine().touches().enqueue(engine::TouchPhase::Moved, 390 + (n % 2 ? 3 : -3), 250);
+}
+
+// The makeup page with every sub-guide done, the blush strip up and a colour
+// chosen, and a finger down on the forehead: each frame it moves, so the
+// blush brush follows it, while the eyes and lashes blink.
+bool rubbingBlush(GameRoad& road) {
+  if (!road.chooseCharacter(1)) return false;
+  for (size_t flag = 0; flag < 6; ++flag) game::state().allGuide[4].flags[flag] = true;
+  road.menuButton(kMakeupButton);
+  if (!road.pageReady(game::kMakeup)) return false;
+  road.frames(60);
+  road.tapNamed("btool4");
+  road.frames(60);
+  const auto* makeup = dynamic_cast<const game::Makeup*>(road.page().get());
+  const auto blush = makeup ? makeup->sprTool()->getChildByName("bsubtool2") : nullptr;
+  if (!blush) return false;
+  road.tapOn(*blush);
+  road.engine().touches().enqueue(engine::TouchPhase::Began, 390, 250);
+  moveOnTheForehead(road, 0);
+  road.frames(1);
+  const auto brush = makeup->getChildByName("playToolL");
+  return makeup->nowsub() == 2 && brush && brush->visible();
+}
 
 const PageEntry kPages[] = {
     {"title", [](GameRoad& road) { return road.pageReady(game::kTitle); }},
@@ -57,6 +88,7 @@ const PageEntry kPages[] = {
     {"travel/tivana", [](GameRoad& road) { return road.chooseCharacter(1) && road.travelTo(1); }},
     {"travel/zuli", [](GameRoad& road) { return road.chooseCharacter(2) && road.travelTo(1); }},
     {"nail/all-decorated-rings-strip", nailAllDecorated},
+    {"makeup/rubbing-blush", rubbingBlush, moveOnTheForehead},
 };
 
 void framesOn(benchmark::State& state, const PageEntry& entry) {
@@ -66,7 +98,11 @@ void framesOn(benchmark::State& state, const PageEntry& entry) {
     return;
   }
   road.frames(60);  // past the page's own fades
-  for (auto _ : state) road.frames(1);
+  int n = 0;
+  for (auto _ : state) {
+    if (entry.eachFrame) entry.eachFrame(road, n++);
+    road.frames(1);
+  }
   state.counters["draw_calls"] = road.engine().lastDrawCalls();
 }
 
