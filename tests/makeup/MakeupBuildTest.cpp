@@ -60,6 +60,11 @@ TEST_P(MakeupBuildTest, PicturesInOrderAndPlaceWithTheHairAboveTheFace) {
     EXPECT_DOUBLE_EQ(hairShown->x(), -109.7);
     EXPECT_DOUBLE_EQ(hairShown->scaleX(), 1);
   }
+  // Zuli's lens button has pictures of its own.
+  const auto* lensButton = dynamic_cast<const engine::Button*>(m.child("btool1"));
+  const engine::TextureAtlas& atlas = *m.page().textures().page;
+  EXPECT_EQ(lensButton->upState(), atlas.getTexture(c.character == 2 ? "makeupTool1" : "makeupTool13"));
+  EXPECT_EQ(lensButton->downState(), atlas.getTexture(c.character == 2 ? "makeupTool7" : "makeupTool14"));
   // The lens bar is up with its ten lenses, and tool 1 is current.
   EXPECT_EQ(m.page().sprBar()->numChildren(), 11);
   EXPECT_EQ(m.page().makeupMainTool(), 1);

@@ -1,6 +1,6 @@
 // What a player sees at every stage of the makeup station, on 3:4 and 16:9
 // screens, in English and Thai: one contact sheet per run is written to the
-// build tree for a person to look over, and each stage must show its tool.
+// build tree for a person to look over, and the road must reach its end.
 #include <gtest/gtest.h>
 
 #include "game/core/SharedState.h"
