@@ -48,7 +48,13 @@ TEST_P(MakeupTeardownTest, LeavingMidLoadLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(
     Moments, MakeupTeardownTest,
     ::testing::Values(
-        LeaveCase{"duringTheLoadChain", [](MakeupRig& m) { m.start(3); }, "eyel", 1},
+        // A look changed but not yet saved is saved when the page goes.
+        LeaveCase{"duringTheLoadChain",
+                  [](MakeupRig& m) {
+                    game::state().look(1).eyel = 4;
+                    m.start(3);
+                  },
+                  "eyel", 4},
         LeaveCase{"whileTheEyesReload",
                   [](MakeupRig& m) {
                     ASSERT_TRUE(m.show());

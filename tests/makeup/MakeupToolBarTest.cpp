@@ -2,6 +2,8 @@
 // clean-up's fade, and the cheek and lip strips.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/core/SharedState.h"
 #include "tests/makeup/MakeupRig.h"
 
@@ -112,14 +114,14 @@ TEST(MakeupStripTest, ATapMayDriftTenButNotEleven) {
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(4));
-  for (const auto [drift, chosen] : {std::pair{10.0, 2}, std::pair{11.0, 0}, std::pair{-10.0, 2}}) {
-    m.framesUntil([&] { return !m.page().sprTool() || m.page().sprTool()->x() == 0; });
-    const engine::Point at = m.centreOf(*m.item(2));
-    const int before = m.page().nowsub();
+  // Item, drift, and the item chosen afterwards.
+  for (const auto [item, drift, chosen] : {std::tuple{2, 10.0, 2}, std::tuple{3, 11.0, 2}, std::tuple{3, -10.0, 3}}) {
+    m.framesUntil([&] { return m.page().sprTool()->x() == 0; });
+    const engine::Point at = m.centreOf(*m.item(item));
     m.down(at.x, at.y);
     m.move(at.x + drift, at.y);
     m.up(at.x + drift, at.y);
-    EXPECT_EQ(m.page().nowsub(), chosen ? chosen : before) << drift;
+    EXPECT_EQ(m.page().nowsub(), chosen) << drift;
     m.frames(60);  // the strip glides back to its rest point
   }
 }
