@@ -35,12 +35,17 @@ TEST_P(MakeupTissueTest, ThirtyFiveMovesWipeTheFirstZoneThatHoldsTheFinger) {
   m.newSounds();
   m.rub(c.at, 35);
   m.frames(1);
+  const bool wipes = std::string(c.field) != "";
   game::CharacterLook expected = before;
-  if (std::string(c.field) != "") ASSERT_TRUE(game::setLookField(expected, c.field, 1));
+  if (wipes) {
+    ASSERT_TRUE(game::setLookField(expected, c.field, 1));
+  }
   EXPECT_EQ(look, expected);
   EXPECT_EQ(m.newSounds(), c.sounds);
-  EXPECT_EQ(m.effects(), (std::string(c.effect).empty() ? Names{} : Names{c.effect}));
-  if (std::string(c.field) != "") EXPECT_EQ(MakeupRig::stored(std::string("c1") + c.field), 1);
+  EXPECT_EQ(m.effects(), (wipes ? Names{c.effect} : Names{}));
+  if (wipes) {
+    EXPECT_EQ(MakeupRig::stored(std::string("c1") + c.field), 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

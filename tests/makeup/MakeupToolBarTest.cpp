@@ -67,7 +67,9 @@ TEST_P(MakeupToolChangeTest, TheBarSlidesTwentyAFrameUnderAShield) {
   MakeupRig m(1, c.stageHeight);
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
-  if (c.from != 1) ASSERT_TRUE(m.chooseTool(c.from));
+  if (c.from != 1) {
+    ASSERT_TRUE(m.chooseTool(c.from));
+  }
   m.newSounds();
   const SlideCount count = countSlide(m, c.to);
   EXPECT_EQ(count.down, c.down);
@@ -115,7 +117,7 @@ TEST(MakeupStripTest, ATapMayDriftTenButNotEleven) {
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(4));
   // Item, drift, and the item chosen afterwards.
-  for (const auto [item, drift, chosen] : {std::tuple{2, 10.0, 2}, std::tuple{3, 11.0, 2}, std::tuple{3, -10.0, 3}}) {
+  for (const auto& [item, drift, chosen] : {std::tuple{2, 10.0, 2}, std::tuple{3, 11.0, 2}, std::tuple{3, -10.0, 3}}) {
     m.framesUntil([&] { return m.page().sprTool()->x() == 0; });
     const engine::Point at = m.centreOf(*m.item(item));
     m.down(at.x, at.y);
@@ -138,7 +140,9 @@ TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
   for (int step = 1; step <= 8; ++step) {
     const engine::Point at = m.centreOf(*right);
     m.tapAt(at.x, at.y);
-    if (step <= 7) EXPECT_EQ(m.page().getChildIndex(m.page().imgMask().get()), m.page().numChildren() - 1);
+    if (step <= 7) {
+      EXPECT_EQ(m.page().getChildIndex(m.page().imgMask().get()), m.page().numChildren() - 1);
+    }
     m.frames(12);
   }
   EXPECT_NEAR(strip->x(), -1428, 1e-9);

@@ -103,12 +103,10 @@ void Makeup::build() {
 
 void Makeup::addFixedPictures() {
   const double r2 = state().ratioY2;
-  background_ = namedImage(textures_.background, "background", kBackgroundAt);
-  addChildAt(background_, 0);
-  shirt_ = namedImage(frame(textures_.page, character_ == 2 ? "makeupShirt2" : "makeupShirt1"), "shirt", kShirtAt);
-  addChildAt(shirt_, 1);
-  body_ = namedImage(frame(textures_.page, character_ == 2 ? "zuliCute" : "tivanaCute"), "body", bodyAt(character_));
-  addChildAt(body_, 2);
+  addChildAt(namedImage(textures_.background, "background", kBackgroundAt), 0);
+  addChildAt(namedImage(frame(textures_.page, character_ == 2 ? "makeupShirt2" : "makeupShirt1"), "shirt", kShirtAt), 1);
+  addChildAt(namedImage(frame(textures_.page, character_ == 2 ? "zuliCute" : "tivanaCute"), "body", bodyAt(character_)),
+             2);
   mainBar_ = namedImage(frame(textures_.page, "makeupBar"), "makeupBar", {0, kMainBarY + r2});
   minorBar_ = namedImage(frame(textures_.page, "makeupMinorBar"), "makeupMinorBar", {0, kMinorBarY + r2});
   butLeft_ = namedButton(frame(textures_.page, "butLeft1"), frame(textures_.page, "butLeft2"), "bleft");

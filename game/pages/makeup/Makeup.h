@@ -51,14 +51,12 @@ class Makeup : public Face {
   int makeupMainTool() const { return makeupMainTool_; }
   int nowsub() const { return nowsub_; }
   bool built() const { return built_; }
-  bool isGuide() const { return guide_.showing(); }
   const FaceLayers& faceLayers() const { return face_; }
   const engine::ContainerPtr& sprBar() const { return sprBar_; }
   const engine::ContainerPtr& sprTool() const { return sprTool_; }
   const engine::ImagePtr& imgMask() const { return imgMask_; }
   const makeup::MakeupGuide& guide() const { return guide_; }
   const makeup::MakeupTextures& textures() const { return textures_; }
-  const std::string& side() const { return side_; }
   bool barSliding() const { return barSlide_ && barSlide_->sliding(); }
   bool fading() const { return fade_ != 0; }
   bool itemsLoading() const { return itemLoad_.pending(); }
@@ -115,8 +113,8 @@ class Makeup : public Face {
   void loadItems(const std::function<void()>& create);
   void createBarItems(const std::function<void(engine::Event&, int)>& onTouch);
   void createStripItems();
-  engine::ButtonPtr createButton(int item, engine::Point at, engine::Container& parent,
-                                 const std::function<void(engine::Event&, int)>& onTouch);
+  void createButton(int item, engine::Point at, engine::Container& parent,
+                    const std::function<void(engine::Event&, int)>& onTouch);
   void removeItems();
   void fadeCleanUp(bool in);
   void toolReady();
@@ -170,7 +168,7 @@ class Makeup : public Face {
   std::vector<std::function<void()>> heldEyeWork_;
 
   // Display.
-  engine::ImagePtr imgMask_, background_, shirt_, body_, mainBar_, minorBar_;
+  engine::ImagePtr imgMask_, mainBar_, minorBar_;
   FaceLayers face_;
   StoredHair hair_;
   engine::ContainerPtr sprBar_, sprTool_;

@@ -12,8 +12,6 @@ using namespace makeup;
 
 constexpr int kFirstFaceIndex = 3;  // above the background, the shirt and the body
 
-enum UpdateType { kEye = 1, kLash = 2, kShadow = 3, kBlush = 4, kMouth = 5 };
-
 void playClip(const MyMoviePtr& clip) {
   if (clip) clip->playMC();
 }

@@ -22,8 +22,6 @@ constexpr std::array<double, 2> kShadowRowY{710, 805};
 constexpr StripLayout kCheekStrip{204, 13, 5, 2007, 1428, 1415};
 constexpr StripLayout kLipStrip{112, 36, 25, 1153, 560, 561};
 
-const std::string kItemPrefix = "bsubtool";
-
 engine::Point twoRowPoint(int item, const std::array<double, 5>& first, const std::array<double, 5>& second,
                           const std::array<double, 2>& rows) {
   const int i = (item - 1) % kItems;
@@ -81,14 +79,6 @@ std::string itemDownFrame(int tool, int character, int item) {
   return itemStem(tool, character) + "1" + std::to_string(item - 1);
 }
 
-std::string itemName(int item) { return kItemPrefix + std::to_string(item); }
-
-int itemNumber(const std::string& name) {
-  if (name.rfind(kItemPrefix, 0) != 0 || name.size() == kItemPrefix.size()) return 0;
-  const std::string digits = name.substr(kItemPrefix.size());
-  if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 2) return 0;
-  const int item = std::stoi(digits);
-  return item >= 1 && item <= kItems ? item : 0;
-}
+std::string itemName(int item) { return "bsubtool" + std::to_string(item); }
 
 }  // namespace game::makeup

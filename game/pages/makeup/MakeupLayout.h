@@ -8,6 +8,9 @@
 
 namespace game::makeup {
 
+// The face changes that go through the page's one write path.
+enum FaceChange { kEye = 1, kLash = 2, kShadow = 3, kBlush = 4, kMouth = 5 };
+
 // Tools of the lower bar, by button number.
 enum Tool { kLenses = 1, kLashes = 2, kEyeshadow = 3, kCheeks = 4, kLips = 5, kCleanUp = 6 };
 inline constexpr int kTools = 6;
@@ -60,8 +63,6 @@ look::LookFile itemAtlasFile(int tool, int character);
 std::string itemUpFrame(int tool, int character, int item);
 std::string itemDownFrame(int tool, int character, int item);
 std::string itemName(int item);  // "bsubtool1".."bsubtool10"
-// The item number read back from its name, 0 for none.
-int itemNumber(const std::string& name);
 
 // The clean-up buttons (not moved on tall screens) and where the marker goes over each.
 struct CleanUpButton {

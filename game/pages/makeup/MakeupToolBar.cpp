@@ -164,15 +164,14 @@ void Makeup::createStripItems() {
   swipe_->listen();
 }
 
-engine::ButtonPtr Makeup::createButton(int item, engine::Point at, engine::Container& parent,
-                                       const std::function<void(engine::Event&, int)>& onTouch) {
+void Makeup::createButton(int item, engine::Point at, engine::Container& parent,
+                          const std::function<void(engine::Event&, int)>& onTouch) {
   auto button = namedButton(frame(textures_.items, itemUpFrame(makeupMainTool_, character_, item)),
                             frame(textures_.items, itemDownFrame(makeupMainTool_, character_, item)), itemName(item));
   button->setPosition(at.x, at.y);
   button->addEventListener(engine::events::kTouch, [onTouch, item](engine::Event& e) { onTouch(e, item); });
   parent.addChild(button);
   items_.push_back(button);
-  return button;
 }
 
 void Makeup::removeItems() {

@@ -12,7 +12,6 @@ namespace {
 using namespace makeup;
 using engine::TouchPhase;
 
-enum UpdateType { kEye = 1, kLash = 2, kShadow = 3, kBlush = 4, kMouth = 5 };
 enum SelectReset { kResetEyes = 1, kResetLashes = 2, kTissue = 3 };
 
 const HitZones& eyeDrops() {
