@@ -18,8 +18,8 @@
 
 #include "bench/GameRoad.h"
 #include "game/core/SharedState.h"
-#include "game/pages/nail/Nail.h"
 #include "game/pages/makeup/Makeup.h"
+#include "game/pages/nail/Nail.h"
 
 namespace {
 
