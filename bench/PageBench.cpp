@@ -43,6 +43,34 @@ bool nailAllDecorated(GameRoad& road) {
 }
 constexpr int kMakeupButton = 5;
 
+// A drag across the stage, one move a frame.
+void drag(GameRoad& road, double x1, double y, double x2, int moves) {
+  road.engine().touches().enqueue(engine::TouchPhase::Began, x1, y);
+  for (int i = 1; i <= moves; ++i) {
+    road.engine().touches().enqueue(engine::TouchPhase::Moved, x1 + (x2 - x1) * i / moves, y);
+    road.frames(1);
+  }
+  road.engine().touches().enqueue(engine::TouchPhase::Ended, x2, y);
+  road.frames(1);
+}
+
+// The wash's busiest steady frame: the shampoo rubbed over every cell twice
+// (the tutorial done, so the foam builds up: some 160 bubbles) over the wet
+// hair, the shampoo clip holding its foam cap and the markers turning.
+bool hairFoamAllOver(GameRoad& road) {
+  if (!road.pageReady(game::kTitle)) return false;
+  game::state().allGuide[0].flags[0] = true;  // after the stored game is read at the start
+  if (!road.chooseCharacter(1)) return false;
+  road.tapNamed("btntool1");
+  road.frames(250);
+  road.tapNamed("btntool2");
+  road.frames(130);
+  for (int round = 0; round < 2; ++round) {
+    for (double y : {198.0, 299.0, 398.0, 474.0, 528.0, 583.0, 638.0, 693.0}) drag(road, 206, y, 564, 40);
+  }
+  return road.page()->getChildByName("bubble100") != nullptr;
+}
+
 struct PageEntry {
   const char* name;
   // Takes the game to the page; false when the road is blocked.
@@ -89,6 +117,7 @@ const PageEntry kPages[] = {
     {"travel/zuli", [](GameRoad& road) { return road.chooseCharacter(2) && road.travelTo(1); }},
     {"nail/all-decorated-rings-strip", nailAllDecorated},
     {"makeup/rubbing-blush", rubbingBlush, moveOnTheForehead},
+    {"hair/shampoo-foam-all-over", hairFoamAllOver},
 };
 
 void framesOn(benchmark::State& state, const PageEntry& entry) {

@@ -155,32 +155,41 @@ void wetHair(Canvas& c, bool longHair, bool fromLeft, int frame, int count) {
   }
 }
 
-// Tousled hair that each brushing frame smooths: zigzag tufts that flatten.
-void tousled(Canvas& c, Point from, Point to, int lines, double messiness) {
-  for (int i = 0; i < lines; ++i) {
-    const double u = (i + 0.5) / lines;
-    double x = from.x + (to.x - from.x) * u;
-    double y = from.y;
-    c.moveTo(x, y);
-    for (int k = 1; k <= 8; ++k) {
-      const double yy = from.y + (to.y - from.y) * k / 8.0;
-      const double jag = ((k + i) % 2 ? 1 : -1) * messiness * 22;
-      c.lineTo(x + jag, yy);
-      y = yy;
-    }
-    c.stroke(hairColour::kBase, 16);
-    c.moveTo(x, from.y);
-    for (int k = 1; k <= 8; ++k) {
-      const double yy = from.y + (to.y - from.y) * k / 8.0;
-      c.lineTo(x + ((k + i) % 2 ? 1 : -1) * messiness * 22, yy);
-    }
-    c.stroke(hairColour::kLight.withAlpha(0.6), 5);
+// The part of the dry hair a brushing clip shows.
+enum class BrushedPart { Top, ScreenLeft, ScreenRight };
+
+// Dry hair fresh from the dryer: the part's own pieces of the cut, with frizz
+// over them that each brushing frame smooths (none on the last frame). The
+// frizz lands on the hair only, never on the face.
+void brushedHair(Canvas& c, BrushedPart part, bool longHair, double messiness) {
+  c.save();
+  enterCloseUp(c, {0, 0}, kHairPage);
+  const int firstSidePiece = longHair ? 1 : 4;
+  if (part == BrushedPart::Top) {
+    for (int piece = 1; piece <= 5; ++piece) drawFringePiece(c, piece, 0);
+    drawCap(c);
+  } else {
+    // The character's right side is drawn on the screen's left.
+    const Side side = part == BrushedPart::ScreenLeft ? Side::Right : Side::Left;
+    for (int piece = firstSidePiece; piece <= 6; ++piece) drawSidePiece(c, side, piece, 0);
   }
+  c.restore();
+  if (messiness <= 0) return;
+  c.save();
+  cairo_set_operator(c.raw(), CAIRO_OPERATOR_ATOP);
+  Scatter scatter(longHair ? 61 : 62);
+  for (int i = 0; i < 90; ++i) {
+    const double x = scatter.next(170, 595);
+    const double y = scatter.next(135, longHair ? 700 : 500);
+    c.moveTo(x, y);
+    for (int k = 1; k <= 4; ++k) c.lineTo(x + (k % 2 ? 1 : -1) * 10 * messiness, y + k * 11);
+    c.stroke(hairColour::kLight.withAlpha(0.9), 3.5);
+  }
+  c.restore();
 }
 
 void addWetAtlas(Catalog& catalog, bool longHair) {
   AtlasEntry& wet = catalog.atlas(longHair ? "assetHair/hairWetAndDry2.png" : "assetHair/hairWetAndDryS2.png");
-  const double sideEnd = longHair ? 720 : 520;
   // Frames hold picture pixels: each is drawn in page units shrunk by 0.64.
   const auto inPage = [](Point corner, auto draw) {
     return [corner, draw](Canvas& c, int frame, int count) {
@@ -193,15 +202,12 @@ void addWetAtlas(Catalog& catalog, bool longHair) {
            inPage({197.5, 150.5}, [longHair](Canvas& c, int f, int n) { wetHair(c, longHair, true, f, n); }));
   wet.clip("hairWetB", 12, 316, longHair ? 378 : 237,
            inPage({103, 150.5}, [longHair](Canvas& c, int f, int n) { wetHair(c, longHair, false, f, n); }));
-  wet.clip("weeHairU", 4, 208, 128, inPage({219.5, 131.5}, [](Canvas& c, int f, int n) {
-             tousled(c, {250, 150}, {520, 290}, 9, 1 - progress(f, n));
-           }));
-  wet.clip("weeHairR", 3, 123, longHair ? 305 : 176, inPage({168.5, 245.5}, [sideEnd](Canvas& c, int f, int n) {
-             tousled(c, {185, 270}, {345, sideEnd - 20}, 5, 1 - progress(f, n));
-           }));
-  wet.clip("weeHairL", 3, 125, longHair ? 285 : 157, inPage({399, 275.5}, [sideEnd](Canvas& c, int f, int n) {
-             tousled(c, {420, 300}, {580, sideEnd - 20}, 5, 1 - progress(f, n));
-           }));
+  const auto brushed = [longHair](BrushedPart part) {
+    return [longHair, part](Canvas& c, int f, int n) { brushedHair(c, part, longHair, 1 - progress(f, n)); };
+  };
+  wet.clip("weeHairU", 4, 208, 128, inPage({219.5, 131.5}, brushed(BrushedPart::Top)));
+  wet.clip("weeHairR", 3, 123, longHair ? 305 : 176, inPage({168.5, 245.5}, brushed(BrushedPart::ScreenLeft)));
+  wet.clip("weeHairL", 3, 125, longHair ? 285 : 157, inPage({399, 275.5}, brushed(BrushedPart::ScreenRight)));
 }
 
 void addWashTools(Catalog& catalog) {
