@@ -165,13 +165,16 @@ void brushedHair(Canvas& c, BrushedPart part, bool longHair, double messiness) {
   c.save();
   enterCloseUp(c, {0, 0}, kHairPage);
   const int firstSidePiece = longHair ? 1 : 4;
+  // The character's right side is drawn on the screen's left; the top shows
+  // the upper ends of both sides under the fringe and the cap.
+  for (Side side : {Side::Right, Side::Left}) {
+    const bool own = part == BrushedPart::Top || (part == BrushedPart::ScreenLeft) == (side == Side::Right);
+    if (!own) continue;
+    for (int piece = firstSidePiece; piece <= 6; ++piece) drawSidePiece(c, side, piece, 0);
+  }
   if (part == BrushedPart::Top) {
     for (int piece = 1; piece <= 5; ++piece) drawFringePiece(c, piece, 0);
     drawCap(c);
-  } else {
-    // The character's right side is drawn on the screen's left.
-    const Side side = part == BrushedPart::ScreenLeft ? Side::Right : Side::Left;
-    for (int piece = firstSidePiece; piece <= 6; ++piece) drawSidePiece(c, side, piece, 0);
   }
   c.restore();
   if (messiness <= 0) return;
