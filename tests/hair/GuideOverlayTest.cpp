@@ -93,6 +93,14 @@ TEST_P(GuideOverlayTest, DimsEverythingButTheHoleFromTheFullScreenTop) {
   EXPECT_EQ(screen.argbAt(120, int(960 + 2 * r2())), 0xFFFFFFFFu) << "inside the shower hole";
   EXPECT_EQ(screen.argbAt(20, int(960 + 2 * r2())), 0xFF666666u) << "beside the shower button";
 
+  // Every step's hole: the page rectangle at half size from page y -171.
+  const GuideSteps steps = hair::washGuideSteps(tools());
+  for (int n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    guide.show(n);
+    const engine::Rect& h = steps[n - 1].hole;
+    expectLayer(guide.layer()->readPixels(), {{h.x / 2, (h.y + 171) / 2, h.width / 2, h.height / 2}});
+  }
   guide.show(3);  // the hair area 179, 124, 410 x 600: quad 205 x 300 at (89.5, 147.5)
   expectLayer(guide.layer()->readPixels(), {{89.5, 147.5, 205, 300}});
   screen = drawn();
