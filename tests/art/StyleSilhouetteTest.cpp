@@ -1,5 +1,6 @@
 // The 24 named styles, which the style book asks the player to recognise,
-// each have an outline of their own, drawn whole inside its picture.
+// each have an outline of their own, drawn whole inside its picture and the
+// screen of the title.
 #include <gtest/gtest.h>
 
 #include "tests/art/PackPictures.h"
@@ -8,10 +9,16 @@ namespace {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-bool drawsOnItsBorder(const engine::Bitmap& picture) {
+// The title shows the girl on the right with her style's picture from page
+// x 379.45 at 0.406, so a 768-wide screen ends 957 pixels into the picture.
+constexpr int kColumnsShownOnTheRight = 957;
+
+// Whether the style draws on its picture's border, or where the title's
+// screen cuts it off.
+bool cutOff(const engine::Bitmap& picture) {
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      const bool border = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+      const bool border = x == 0 || y == 0 || x >= kColumnsShownOnTheRight - 1 || y == picture.height() - 1;
       if (border && picture.pixel(x, y)[3] > 0) return true;
     }
   }
@@ -55,7 +62,7 @@ TEST(StyleSilhouettes, EveryTwoNamedStylesDifferInOutline) {
   for (int style = 1; style <= 24; ++style) {
     const engine::Bitmap picture = arttest::packPicture("assetAllHair/hair" + twoDigits(style) + "color01.png");
     ASSERT_FALSE(picture.empty()) << style;
-    EXPECT_FALSE(drawsOnItsBorder(picture)) << "style " << twoDigits(style) << " is cut off by its picture";
+    EXPECT_FALSE(cutOff(picture)) << "style " << twoDigits(style) << " is cut off by its picture or the title's screen";
     outlines.push_back(silhouette(picture));
   }
   for (int a = 0; a < 24; ++a) {

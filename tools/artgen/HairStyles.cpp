@@ -21,7 +21,7 @@ const std::vector<Extra>& extrasOf(int style) {
       {Extra::Spikes},                       // 05
       {Extra::Ponytail},                     // 06
       {Extra::TopBun, Extra::Flower},        // 07
-      {Extra::TwinTails},                    // 08
+      {Extra::TwinTails, Extra::TopBun, Extra::Bow},  // 08
       {Extra::TopBun},                       // 09
       {Extra::DoubleBuns, Extra::Curls},     // 10
       {Extra::Spikes, Extra::Curls, Extra::Bow},  // 11
@@ -84,8 +84,8 @@ void bun(Canvas& c, double x, double y, double r) {
   c.stroke(hairColour::kDark, 3);
 }
 
-void tie(Canvas& c, double x, double y) {
-  c.roundRect(x - 24, y - 10, 48, 20, 8);
+void tie(Canvas& c, double x, double y, double width = 48) {
+  c.roundRect(x - width / 2, y - 10, width, 20, 8);
   c.fillThenStroke(kAccessory, kAccessory.shade(-0.4), 2);
 }
 
@@ -159,7 +159,7 @@ void curls(Canvas& c, double rightBottom, double leftBottom) {
   for (int side : {-1, 1}) {
     const double bottom = side < 0 ? rightBottom : leftBottom;
     for (double y = 300; y <= bottom; y += 70) {
-      const double x = 390 + side * (370 + std::min(40.0, (y - 300) * 0.1));
+      const double x = 390 + side * (360 + std::min(30.0, (y - 300) * 0.1));
       c.circle(x, y, 48);
       hairFill(c, y - 48, y + 48);
       c.circle(x - side * 6, y - 6, 16);
@@ -190,7 +190,7 @@ void spikes(Canvas& c) {
 
 // A thick braid hanging down outside the screen-right side of the hair.
 void braid(Canvas& c, double bottom) {
-  const auto along = [](double y) { return 760 + (y - 300) * 0.08; };
+  const auto along = [](double y) { return 750 + (y - 300) * 0.06; };
   for (double y = 300; y < bottom; y += 56) {
     const double x = along(y);
     c.ellipse(x, y, 44, 36);
@@ -206,17 +206,18 @@ void braid(Canvas& c, double bottom) {
 void behind(Canvas& c, Extra extra, const CutLevels& levels) {
   switch (extra) {
     case Extra::Ponytail:
+      // Tied high on the crown with a band as wide as the tail, swinging out.
       tail(c, 620, 50, 860, 220, 150);
-      tie(c, 620, 54);
+      tie(c, 620, 54, 236);
       break;
     case Extra::TwinTails:
-      tail(c, 130, 220, 660, 170, -170);
-      tail(c, 650, 220, 660, 170, 170);
+      tail(c, 130, 220, 660, 170, -130);
+      tail(c, 650, 220, 660, 170, 130);
       tie(c, 130, 225);
       tie(c, 650, 225);
       break;
     case Extra::SideTail:
-      tail(c, 690, 260, 720, 170, 100);
+      tail(c, 680, 260, 720, 170, 50);
       tie(c, 690, 265);
       break;
     case Extra::TopBun:
