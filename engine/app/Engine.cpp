@@ -6,7 +6,6 @@
 #include <malloc.h>
 #endif
 
-#include "engine/display/Container.h"
 
 namespace engine {
 namespace {
@@ -24,12 +23,6 @@ void keepLargeBuffersOutOfTheHeap() {
 #endif
 }
 
-void collectFrameListeners(const DisplayObjectPtr& node, std::vector<DisplayObjectPtr>& out) {
-  if (node->hasEventListener(events::kEnterFrame)) out.push_back(node);
-  if (auto* container = dynamic_cast<Container*>(node.get())) {
-    for (auto& child : container->children()) collectFrameListeners(child, out);
-  }
-}
 }  // namespace
 
 Engine::Engine(double stageWidth, double stageHeight, bool withPainter)
@@ -66,8 +59,11 @@ Point Engine::screenToStage(double px, double py) const {
 }
 
 void Engine::broadcastEnterFrame() {
+  // Held for the whole frame event, as listeners may take others away.
   std::vector<DisplayObjectPtr> listeners;
-  collectFrameListeners(stage_, listeners);
+  for (DisplayObject* node : frameListeners_.on(*stage_)) {
+    if (auto held = node->weak_from_this().lock()) listeners.push_back(std::move(held));
+  }
   for (auto& node : listeners) {
     // An object taken off the stage by an earlier listener hears nothing more this frame.
     if (node->stage() == stage_.get()) node->dispatchEventWith(events::kEnterFrame);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/display/FrameListeners.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/render/Painter.h"
@@ -59,6 +60,7 @@ class Engine {
   StagePtr stage_;
   EngineClock clock_;
   TouchProcessor touches_;
+  FrameListenerOrder frameListeners_;
   std::unique_ptr<Painter> painter_;
   bool running_ = false;
   int screenWidth_ = 0, screenHeight_ = 0;

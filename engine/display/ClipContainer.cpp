@@ -29,6 +29,7 @@ void ClipContainer::render(Painter& painter, const RenderState& state) {
     inTarget = stageToTarget.transformRect(clip_);
   }
   RenderState clipped = state;
+  inTarget = inTarget.wholePixels();
   clipped.clip = state.clip ? state.clip->intersection(inTarget) : inTarget;
   renderChildren(painter, clipped);
 }

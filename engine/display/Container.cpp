@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/FrameListeners.h"
 #include "engine/display/Stage.h"
 #include "engine/render/RenderState.h"
 
@@ -26,10 +27,12 @@ void broadcastStageChange(DisplayObject& subtree, const std::string& eventType) 
 
 Container::~Container() {
   for (auto& child : children_) child->parent_ = nullptr;
+  displayTreeChanged();
 }
 
 void Container::adopt(const DisplayObjectPtr& child) {
   child->parent_ = this;
+  displayTreeChanged();
   if (stage()) broadcastStageChange(*child, events::kAddedToStage);
 }
 
@@ -40,6 +43,7 @@ void Container::release(DisplayObject* child) {
   if (found == children_.end()) return;
   DisplayObjectPtr held = *found;  // keep it alive while it is told it left
   children_.erase(found);
+  displayTreeChanged();
   if (wasOnStage) broadcastStageChange(*held, events::kRemovedFromStage);
   held->parent_ = nullptr;
 }
@@ -89,11 +93,14 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
   children_.erase(children_.begin() + current);
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, held);
+  displayTreeChanged();
 }
 
 void Container::swapChildren(const DisplayObject* first, const DisplayObject* second) {
   const int i = getChildIndex(first), j = getChildIndex(second);
-  if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+  if (i < 0 || j < 0) return;
+  std::swap(children_[i], children_[j]);
+  displayTreeChanged();
 }
 
 DisplayObjectPtr Container::getChildAt(int index) const {

@@ -4,10 +4,24 @@
 #include <cmath>
 
 #include "engine/display/Container.h"
+#include "engine/display/FrameListeners.h"
 #include "engine/display/Stage.h"
 #include "engine/render/RenderState.h"
 
 namespace engine {
+
+DisplayObject::~DisplayObject() {
+  if (hasEventListener(events::kEnterFrame)) frameListenerLeft(this);
+}
+
+void DisplayObject::listeningChanged(const std::string& type, bool listening) {
+  if (type != events::kEnterFrame) return;
+  if (listening) {
+    frameListenerJoined(this);
+  } else {
+    frameListenerLeft(this);
+  }
+}
 
 void DisplayObject::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); }
 
@@ -21,15 +35,18 @@ const DisplayObject* DisplayObject::root() const {
   return node;
 }
 
-Matrix DisplayObject::transformationMatrix() const {
-  const double cosR = std::cos(rotation_), sinR = std::sin(rotation_);
-  Matrix m;
+const Matrix& DisplayObject::transformationMatrix() const {
+  if (matrixValid_) return matrix_;
+  // Unturned objects (nearly all) need no trigonometry.
+  const double cosR = rotation_ == 0 ? 1 : std::cos(rotation_), sinR = rotation_ == 0 ? 0 : std::sin(rotation_);
+  Matrix& m = matrix_;
   m.a = scaleX_ * cosR;
   m.b = scaleX_ * sinR;
   m.c = -scaleY_ * sinR;
   m.d = scaleY_ * cosR;
   m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
   m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+  matrixValid_ = true;
   return m;
 }
 
@@ -61,12 +78,12 @@ Rect DisplayObject::boundsInParent() const { return bounds(parent_); }
 
 void DisplayObject::setWidth(double v) {
   const double current = width();
-  if (current != 0) scaleX_ *= v / current;
+  if (current != 0) setScaleX(scaleX_ * (v / current));
 }
 
 void DisplayObject::setHeight(double v) {
   const double current = height();
-  if (current != 0) scaleY_ *= v / current;
+  if (current != 0) setScaleY(scaleY_ * (v / current));
 }
 
 DisplayObject* DisplayObject::hitTest(double lx, double ly) {

@@ -20,23 +20,23 @@ struct RenderState;
 // about the origin. Alpha is held within 0..1 on every set.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
  public:
-  ~DisplayObject() override = default;
+  ~DisplayObject() override;
 
   double x() const { return x_; }
   double y() const { return y_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
-  void setPosition(double px, double py) { x_ = px, y_ = py; }
+  void setX(double v) { x_ = v, matrixValid_ = false; }
+  void setY(double v) { y_ = v, matrixValid_ = false; }
+  void setPosition(double px, double py) { x_ = px, y_ = py, matrixValid_ = false; }
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
-  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  void setScaleX(double v) { scaleX_ = v, matrixValid_ = false; }
+  void setScaleY(double v) { scaleY_ = v, matrixValid_ = false; }
+  void setScale(double v) { scaleX_ = scaleY_ = v, matrixValid_ = false; }
   double rotation() const { return rotation_; }
-  void setRotation(double radians) { rotation_ = radians; }
+  void setRotation(double radians) { rotation_ = radians, matrixValid_ = false; }
   double pivotX() const { return pivotX_; }
   double pivotY() const { return pivotY_; }
-  void setPivot(double px, double py) { pivotX_ = px, pivotY_ = py; }
+  void setPivot(double px, double py) { pivotX_ = px, pivotY_ = py, matrixValid_ = false; }
   double alpha() const { return alpha_; }
   void setAlpha(double v);
   bool visible() const { return visible_; }
@@ -54,8 +54,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // The top-most ancestor (the object itself without a parent).
   const DisplayObject* root() const;
 
-  // Maps this object's coordinates into its parent's.
-  Matrix transformationMatrix() const;
+  // Maps this object's coordinates into its parent's (kept until the
+  // placement changes).
+  const Matrix& transformationMatrix() const;
   // Maps this object's coordinates into `space` (null: the stage / top-most ancestor).
   Matrix transformationMatrixTo(const DisplayObject* space) const;
   Point localToGlobal(double lx, double ly) const;
@@ -94,11 +95,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject() = default;
   // The object's own rectangle in its own coordinates (for leaves).
   Rect transformedBounds(const Rect& local, const DisplayObject* space) const;
+  // Frame listeners are kept in the engine's registry.
+  void listeningChanged(const std::string& type, bool listening) override;
 
  private:
   friend class Container;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
   double alpha_ = 1;
+  mutable Matrix matrix_;
+  mutable bool matrixValid_ = false;
   bool visible_ = true;
   bool touchable_ = true;
   std::string name_;

@@ -4,7 +4,9 @@ namespace engine {
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
   const ListenerId id = nextId_++;
-  listeners_[type].push_back({id, std::make_shared<Listener>(std::move(listener))});
+  auto& entries = listeners_[type];
+  entries.push_back({id, std::make_shared<Listener>(std::move(listener))});
+  if (entries.size() == 1) listeningChanged(type, true);
   return id;
 }
 
@@ -19,7 +21,9 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerId id
       break;
     }
   }
-  if (entries.empty()) listeners_.erase(found);
+  if (!entries.empty()) return;
+  listeners_.erase(found);
+  listeningChanged(type, false);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
@@ -27,13 +31,16 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
   if (found == listeners_.end()) return;
   for (auto& entry : found->second) *entry.listener = nullptr;
   listeners_.erase(found);
+  listeningChanged(type, false);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (auto& [type, entries] : listeners_) {
-    for (auto& entry : entries) *entry.listener = nullptr;
-  }
+  auto removed = std::move(listeners_);
   listeners_.clear();
+  for (auto& [type, entries] : removed) {
+    for (auto& entry : entries) *entry.listener = nullptr;
+    listeningChanged(type, false);
+  }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

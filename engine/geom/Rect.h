@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -27,6 +28,12 @@ struct Rect {
     const double r = std::min(right(), other.right()), b = std::min(bottom(), other.bottom());
     if (r < left || b < top) return Rect{left, top, 0, 0};
     return Rect{left, top, r - left, b - top};
+  }
+  // Each edge rounded half up to a whole unit (for clip rectangles in target
+  // pixels, so that two clips that cover the same pixels compare equal).
+  Rect wholePixels() const {
+    const double left = std::floor(x + 0.5), top = std::floor(y + 0.5);
+    return Rect{left, top, std::floor(right() + 0.5) - left, std::floor(bottom() + 0.5) - top};
   }
   Rect united(const Rect& other) const {
     const double left = std::min(x, other.x), top = std::min(y, other.y);

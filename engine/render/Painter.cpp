@@ -73,13 +73,6 @@ GLuint link(GLuint vertex, GLuint fragment) {
   return program;
 }
 
-// A clip rectangle as whole target pixels, so that two clips that cover the
-// same pixels batch together.
-Rect pixelRect(const Rect& r) {
-  const double left = std::floor(r.x + 0.5), top = std::floor(r.y + 0.5);
-  return {left, top, std::floor(r.right() + 0.5) - left, std::floor(r.bottom() + 0.5) - top};
-}
-
 bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   if (a.has_value() != b.has_value()) return false;
   if (!a) return true;
@@ -112,7 +105,7 @@ Painter::Painter() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  vertices_.reserve(4096);
+  vertices_.resize(4096);
 }
 
 Painter::~Painter() {
@@ -124,7 +117,7 @@ Painter::~Painter() {
 
 void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) {
   target_ = target;
-  vertices_.clear();
+  vertexCount_ = 0;
   batchTexture_ = 0;
   batchClip_.reset();
   batchBlend_ = BlendMode::Normal;
@@ -149,40 +142,53 @@ RenderState Painter::stageState() const {
   const double sx = target_.stageWidth > 0 ? target_.viewport.width / target_.stageWidth : 1;
   const double sy = target_.stageHeight > 0 ? target_.viewport.height / target_.stageHeight : 1;
   state.toTarget = Matrix{sx, 0, 0, sy, target_.viewport.x, target_.viewport.y};
-  state.clip = target_.viewport;
+  state.clip = target_.viewport.wholePixels();
   return state;
 }
 
 void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
   if (texture && (texture->disposed() || texture->storage().glId() == 0)) return;
   const unsigned glTexture = texture ? texture->storage().glId() : whiteTexture_;
-  const std::optional<Rect> clip = state.clip ? std::optional<Rect>(pixelRect(*state.clip)) : std::nullopt;
+  const std::optional<Rect>& clip = state.clip;
   if (clip && clip->empty()) return;
-  const bool sameBatch = !vertices_.empty() && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
-                         sameClip(clip, batchClip_) && vertices_.size() < kMaxQuadsPerCall * 4;
+  const bool sameBatch = vertexCount_ > 0 && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
+                         sameClip(clip, batchClip_) && vertexCount_ < kMaxQuadsPerCall * 4;
   if (!sameBatch) {
     flush();
     batchTexture_ = glTexture;
     batchBlend_ = state.blendMode;
     batchClip_ = clip;
   }
-  const Rect uv = texture ? texture->uvRect() : Rect{0, 0, 1, 1};
-  const double a = state.alpha;
-  const Vertex colour{0, 0, 0, 0, channel(((rgb >> 16) & 0xFF) / 255.0 * a),
-                      channel(((rgb >> 8) & 0xFF) / 255.0 * a), channel((rgb & 0xFF) / 255.0 * a), channel(a)};
+  static const Rect kWhole{0, 0, 1, 1};
+  const Rect& uv = texture ? texture->uvRect() : kWhole;
+  const Vertex colour = colourOf(rgb, state.alpha);
+  const Matrix& m = state.toTarget;
   const double xs[2] = {local.x, local.right()}, ys[2] = {local.y, local.bottom()};
-  const double us[2] = {uv.x, uv.right()}, vs[2] = {uv.y, uv.bottom()};
+  const float us[2] = {static_cast<float>(uv.x), static_cast<float>(uv.right())};
+  const float vs[2] = {static_cast<float>(uv.y), static_cast<float>(uv.bottom())};
+  if (vertexCount_ + 4 > vertices_.size()) vertices_.resize(vertices_.size() * 2);
+  Vertex* out = &vertices_[vertexCount_];
+  vertexCount_ += 4;
   for (int row = 0; row < 2; ++row) {
-    for (int col = 0; col < 2; ++col) {
-      const Point p = state.toTarget.apply(xs[col], ys[row]);
-      Vertex v = colour;
-      v.x = static_cast<float>(p.x);
-      v.y = static_cast<float>(p.y);
-      v.u = static_cast<float>(us[col]);
-      v.v = static_cast<float>(vs[row]);
-      vertices_.push_back(v);
+    for (int col = 0; col < 2; ++col, ++out) {
+      *out = colour;
+      out->x = static_cast<float>(m.a * xs[col] + m.c * ys[row] + m.tx);
+      out->y = static_cast<float>(m.b * xs[col] + m.d * ys[row] + m.ty);
+      out->u = us[col];
+      out->v = vs[row];
     }
   }
+}
+
+Painter::Vertex Painter::colourOf(uint32_t rgb, double alpha) {
+  if (rgb != colourRgb_ || alpha != colourAlpha_) {
+    colourRgb_ = rgb;
+    colourAlpha_ = alpha;
+    colour_ = Vertex{0, 0, 0, 0, channel(((rgb >> 16) & 0xFF) / 255.0 * alpha),
+                     channel(((rgb >> 8) & 0xFF) / 255.0 * alpha), channel((rgb & 0xFF) / 255.0 * alpha),
+                     channel(alpha)};
+  }
+  return colour_;
 }
 
 void Painter::applyBlend(BlendMode mode) {
@@ -206,10 +212,10 @@ void Painter::applyClip(const std::optional<Rect>& clip) {
 }
 
 void Painter::flush() {
-  if (vertices_.empty()) return;
+  if (vertexCount_ == 0) return;
   if (sending_) send();
   ++drawCalls_;
-  vertices_.clear();
+  vertexCount_ = 0;
 }
 
 void Painter::send() {
@@ -218,7 +224,7 @@ void Painter::send() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
@@ -226,7 +232,7 @@ void Painter::send() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount_ / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void Painter::finish() {

@@ -51,6 +51,9 @@ class Painter {
     float x, y, u, v;
     uint8_t r, g, b, a;
   };
+  // The colour part of a vertex: `rgb` premultiplied by `alpha` (the last
+  // one asked for is kept, as runs of quads share it).
+  Vertex colourOf(uint32_t rgb, double alpha);
   void applyBlend(BlendMode mode);
   void applyClip(const std::optional<Rect>& clip);
   // The collected batch to the GL driver, in one draw call.
@@ -63,12 +66,16 @@ class Painter {
   int sizeUniform_ = -1;
   int flipUniform_ = -1;
   RenderTarget target_;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_;  // room that only grows; the batch is the first vertexCount_
+  size_t vertexCount_ = 0;
   unsigned batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Normal;
   std::optional<Rect> batchClip_;
   int drawCalls_ = 0;
   bool sending_ = true;
+  uint32_t colourRgb_ = 0xFFFFFF;
+  double colourAlpha_ = 1;
+  Vertex colour_{0, 0, 0, 0, 255, 255, 255, 255};
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class DisplayObject;
 
 // What a parent hands down to a child while drawing: where the child's
 // coordinates land in target pixels, the combined alpha, the blend mode in
-// force and the clip rectangle (target pixels) if any.
+// force and the clip rectangle (whole target pixels) if any.
 struct RenderState {
   Matrix toTarget;
   double alpha = 1;

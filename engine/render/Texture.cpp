@@ -45,8 +45,18 @@ void TextureStorage::dispose() {
 int TextureStorage::liveCount() { return gLiveCount; }
 size_t TextureStorage::liveBytes() { return gLiveBytes; }
 
+namespace {
+// A region of a storage block in its 0..1 texture coordinates.
+Rect uvOf(const TextureStorage& storage, const Rect& region) {
+  const double w = storage.pixelWidth() / storage.scale();
+  const double h = storage.pixelHeight() / storage.scale();
+  if (w <= 0 || h <= 0) return {};
+  return {region.x / w, region.y / h, region.width / w, region.height / h};
+}
+}  // namespace
+
 Texture::Texture(std::shared_ptr<TextureStorage> storage, Rect region, std::optional<Rect> frame, bool owns)
-    : storage_(std::move(storage)), region_(region), frame_(frame), ownsStorage_(owns) {}
+    : storage_(std::move(storage)), region_(region), frame_(frame), uv_(uvOf(*storage_, region_)), ownsStorage_(owns) {}
 
 std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> storage) {
   const double s = storage->scale();
@@ -70,13 +80,6 @@ std::shared_ptr<Texture> Texture::subTexture(const std::shared_ptr<Texture>& par
                                              std::optional<Rect> frame) {
   Rect inStorage{parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
   return std::shared_ptr<Texture>(new Texture(parent->storage_, inStorage, frame, false));
-}
-
-Rect Texture::uvRect() const {
-  const double w = storage_->pixelWidth() / storage_->scale();
-  const double h = storage_->pixelHeight() / storage_->scale();
-  if (w <= 0 || h <= 0) return {};
-  return {region_.x / w, region_.y / h, region_.width / w, region_.height / h};
 }
 
 void Texture::dispose() {

@@ -62,7 +62,7 @@ class Texture {
   const TextureStorage& storage() const { return *storage_; }
   bool disposed() const { return storage_->disposed(); }
   // The region in 0..1 texture coordinates of the storage.
-  Rect uvRect() const;
+  const Rect& uvRect() const { return uv_; }
 
   // Frees the storage if this texture owns it (sub-textures leave it to their
   // owner). Safe twice.
@@ -73,6 +73,7 @@ class Texture {
   std::shared_ptr<TextureStorage> storage_;
   Rect region_;
   std::optional<Rect> frame_;
+  Rect uv_;
   bool ownsStorage_;
 };
 

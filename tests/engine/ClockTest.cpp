@@ -1,6 +1,9 @@
 // Displayed frames, the engine clock and platform time, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/time/PlatformTime.h"
@@ -86,4 +89,63 @@ TEST(Clocks, FrameEventsRunParentBeforeChildAndSkipObjectsOffTheStage) {
   offStage->addEventListener(events::kEnterFrame, [&](Event&) { order.push_back("off"); });
   h.frames(1);
   EXPECT_EQ(order, (std::vector<std::string>{"parent", "child"}));
+}
+
+TEST(Clocks, FrameEventOrderFollowsEveryChangeOfTheTreeAndOfTheListeners) {
+  auto h = logicOnly();
+  std::vector<std::string> heard;
+  std::map<std::string, ListenerId> ids;
+  auto listening = [&](const std::string& name) {
+    auto node = std::make_shared<Container>();
+    ids[name] = node->addEventListener(events::kEnterFrame, [&heard, name](Event&) { heard.push_back(name); });
+    return node;
+  };
+  auto a = listening("a"), a1 = listening("a1"), b = listening("b"), c = listening("c");
+  auto quiet = std::make_shared<Container>();
+  a->addChild(a1);
+  h.stage().addChild(a);
+  h.stage().addChild(b);
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> expected;
+  };
+  const Step steps[] = {
+      {"as built", [] {}, {"a", "a1", "b"}},
+      {"swap a and b", [&] { h.stage().swapChildren(a.get(), b.get()); }, {"b", "a", "a1"}},
+      {"b back on top", [&] { h.stage().setChildIndex(b.get(), 1); }, {"a", "a1", "b"}},
+      {"c under a, below a1", [&] { a->addChildAt(c, 0); }, {"a", "c", "a1", "b"}},
+      {"a1 moves into b", [&] { b->addChild(a1); }, {"a", "c", "b", "a1"}},
+      {"a stops listening", [&] { a->removeEventListener(events::kEnterFrame, ids["a"]); }, {"c", "b", "a1"}},
+      {"c off the stage", [&] { a->removeChild(c); }, {"b", "a1"}},
+      {"a listens to a quiet child", [&] { a->addChild(quiet); quiet->addEventListener(events::kEnterFrame, [&](Event&) { heard.push_back("quiet"); }); }, {"quiet", "b", "a1"}},
+      {"the quiet child dies", [&] { a->removeChild(quiet); quiet.reset(); }, {"b", "a1"}},
+      {"b loses every listener", [&] { b->removeAllEventListeners(); }, {"a1"}},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    heard.clear();
+    h.frames(1);
+    EXPECT_EQ(heard, step.expected) << step.change;
+  }
+}
+
+TEST(Clocks, AFrameListenerThatChangesTheTreeDoesNotChangeWhoHearsThisFrame) {
+  auto h = logicOnly();
+  std::vector<std::string> heard;
+  auto first = std::make_shared<Quad>(1, 1), second = std::make_shared<Quad>(1, 1), late = std::make_shared<Quad>(1, 1);
+  h.stage().addChild(first);
+  h.stage().addChild(second);
+  h.stage().addChild(late);
+  first->addEventListener(events::kEnterFrame, [&](Event&) {
+    heard.push_back("first");
+    if (heard.size() > 1) return;
+    second->removeFromParent();  // taken off before it was reached: it hears nothing
+    late->addEventListener(events::kEnterFrame, [&](Event&) { heard.push_back("late"); });  // from the next frame on
+  });
+  second->addEventListener(events::kEnterFrame, [&](Event&) { heard.push_back("second"); });
+  h.frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+  h.frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "late"}));
 }

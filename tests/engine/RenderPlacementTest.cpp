@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -137,4 +138,32 @@ TEST(RenderPlacement, AlphaZeroAndInvisibleObjectsAreNotDrawn) {
   h.stage().addChild(clear);
   h.engine().render();
   EXPECT_EQ(h.engine().lastDrawCalls(), 0);
+}
+
+TEST(RenderPlacement, EveryChangeOfPlacementMovesAnObjectAlreadyPlaced) {
+  struct Change {
+    const char* what;
+    std::function<void(DisplayObject&)> apply;
+    Point corner;  // where the 10 x 20 quad's far corner lands in its parent
+  };
+  const Change changes[] = {
+      {"x", [](DisplayObject& o) { o.setX(5); }, {15, 20}},
+      {"y", [](DisplayObject& o) { o.setY(5); }, {10, 25}},
+      {"position", [](DisplayObject& o) { o.setPosition(1, 2); }, {11, 22}},
+      {"scale", [](DisplayObject& o) { o.setScale(2); }, {20, 40}},
+      {"scale x", [](DisplayObject& o) { o.setScaleX(-1); }, {-10, 20}},
+      {"scale y", [](DisplayObject& o) { o.setScaleY(0.5); }, {10, 10}},
+      {"width", [](DisplayObject& o) { o.setWidth(30); }, {30, 20}},
+      {"height", [](DisplayObject& o) { o.setHeight(10); }, {10, 10}},
+      {"rotation", [](DisplayObject& o) { o.setRotation(M_PI / 2); }, {-20, 10}},
+      {"pivot", [](DisplayObject& o) { o.setPivot(10, 20); }, {0, 0}},
+  };
+  for (const Change& change : changes) {
+    Quad quad(10, 20);
+    EXPECT_EQ(quad.transformationMatrix().apply(10, 20).x, 10);  // placed once, as drawing does
+    change.apply(quad);
+    const Point corner = quad.transformationMatrix().apply(10, 20);
+    EXPECT_NEAR(corner.x, change.corner.x, 1e-9) << change.what;
+    EXPECT_NEAR(corner.y, change.corner.y, 1e-9) << change.what;
+  }
 }
