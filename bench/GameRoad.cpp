@@ -49,7 +49,25 @@ GameRoad::~GameRoad() {
   engine::setSoundBackend(nullptr);
 }
 
+void GameRoad::setClock(Clock clock) {
+  clock_ = clock;
+  engine().painter()->setSending(clock == Clock::Real);
+  lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void GameRoad::realTurn() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  stepper_->advanceMs((now - lastCounter_) * 1000.0 / SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  SDL_Delay(1);
+}
+
 void GameRoad::frames(int count) {
+  if (clock_ == Clock::Real) {
+    const int64_t until = engine().frameCount() + count;
+    while (engine().frameCount() < until) realTurn();
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     engine::FileLoader::waitIdle();
     stepper_->frames(1);
@@ -83,9 +101,14 @@ void GameRoad::tapNamed(const std::string& name) {
   if (auto child = page()->getChildByName(name)) tapOn(*child);
 }
 
-bool GameRoad::chooseCharacter(int character) {
+bool GameRoad::titleReady() {
   if (!pageReady(game::kTitle)) return false;
   game::state().processing = false;  // the start placement marks an overlay that never shows here
+  return true;
+}
+
+bool GameRoad::chooseCharacter(int character) {
+  if (!titleReady()) return false;
   tapAt(character == 1 ? 200 : 600, 500);
   return pageReady(game::kHair);
 }

@@ -14,10 +14,15 @@ namespace bench {
 
 // The whole game on an offscreen GL window with the build's art pack, on the
 // virtual clock, and the moves a player makes to reach a page: taps on named
-// objects, the menu's fan, the travel bar. Sounds are recorded, not played;
-// frames build their batches without sending them to the driver.
+// objects, the menu's fan, the travel bar. Sounds are recorded, not played.
+// On the virtual clock (the start), frames build their batches without
+// sending them to the driver and every picture being decoded is waited for
+// before each frame; on the real clock the road runs as the game's own loop
+// does: platform time from the wall clock, every frame drawn.
 class GameRoad {
  public:
+  enum class Clock { Virtual, Real };
+
   GameRoad(int width = 768, int height = 1024);
   ~GameRoad();
 
@@ -26,7 +31,9 @@ class GameRoad {
   game::Main& hub() { return *app_->hub(); }
   const game::FacePtr& page() { return hub().currentPage(); }
 
-  // Displayed frames; pictures being decoded finish before each.
+  void setClock(Clock clock);
+
+  // Displayed frames.
   void frames(int count);
   bool framesUntil(const std::function<bool()>& done, int limit = 3000);
   // Frames until page `number` shows and the hub's covers have gone.
@@ -36,6 +43,8 @@ class GameRoad {
   // Taps the current page's child of that name.
   void tapNamed(const std::string& name);
 
+  // The title shown and ready for taps.
+  bool titleReady();
   // From the title: the character (1 Tivana, 2 Zuli), then her hair page.
   bool chooseCharacter(int character);
   // Opens the menu's fan and taps its button `k` (1..9).
@@ -46,6 +55,11 @@ class GameRoad {
 
  private:
   bool tappable(const engine::DisplayObject& object);
+  // One turn of the game's loop on the real clock.
+  void realTurn();
+
+  Clock clock_ = Clock::Virtual;
+  uint64_t lastCounter_ = 0;
 
   std::unique_ptr<engine::GlWindow> window_;
   std::shared_ptr<engine::RecordingSoundBackend> sounds_;

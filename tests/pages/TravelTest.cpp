@@ -306,3 +306,21 @@ TEST_F(TravelTest, APickWhileThePageBuildsIsShownOnceItIsBuilt) {
   ASSERT_TRUE(rig.framesUntil([&] { return !page()->cover().onPage(); }));
   EXPECT_TRUE(showsDestination(8));
 }
+
+TEST_F(TravelTest, AnEyePictureShownOnBothSidesIsLoadedOnce) {
+  struct Eyes {
+    int left, right;
+  };
+  std::vector<int> held;  // GPU pictures the built page holds, per pair of eyes
+  for (const Eyes eyes : {Eyes{3, 3}, Eyes{3, 4}}) {
+    const int before = engine::TextureStorage::liveCount();
+    state().look(2).eyel = eyes.left;
+    state().look(2).eyer = eyes.right;
+    open(2, 1);
+    held.push_back(engine::TextureStorage::liveCount() - before);
+    rig.takeDown();
+    rig.frames(2);
+    EXPECT_EQ(engine::TextureStorage::liveCount(), before);
+  }
+  EXPECT_EQ(held[1] - held[0], 1);
+}

@@ -50,7 +50,10 @@ void Travel::loadTravel(int step) {
     case 3: return loadTexture(buildChain_, travel::outfitFile(k, shown_).path, textures_.destination.outfit);
     case 4: return loadAtlas(buildChain_, look::lashFile(k), textures_.lash);
     case 5: return loadAtlas(buildChain_, look::eyeFile(k, look.eyel), textures_.eyeLeft);
-    case 6: return loadAtlas(buildChain_, look::eyeFile(k, look.eyer), textures_.eyeRight);
+    case 6:
+      if (look.eyer != look.eyel) return loadAtlas(buildChain_, look::eyeFile(k, look.eyer), textures_.eyeRight);
+      textures_.eyeRight = textures_.eyeLeft;  // one picture, decoded once, for both eyes
+      return buildChain_.skip();
     case 7: return loadAtlas(buildChain_, look::cheekFile(k), textures_.cheek);
     case 8: return loadTexture(buildChain_, look::mouthFile(k, look.mouth).path, textures_.mouth);
     case 9: return loadAtlas(buildChain_, look::eyeshadowFile(k), textures_.eyeshadow);

@@ -1,0 +1,96 @@
+// Each page change, and the cold start, on the real clock: the game's own
+// loop (platform time from the wall clock, every frame drawn) from the tap
+// until the new page shows with the hub's cover gone. Its fixed waits are the
+// same change on the virtual clock, where every picture is there on the
+// frame after it is asked for: the cover's fades, the hub's delays, the
+// voices, and one frame per load step. Printed: the virtual time, the median
+// of 5 real runs, and how far the real one goes beyond the virtual one.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench/GameRoad.h"
+#include "engine/time/PlatformTime.h"
+#include "game/core/SharedState.h"
+
+namespace {
+
+using bench::GameRoad;
+
+constexpr int kTitleButton = 9;
+
+struct Change {
+  const char* name;
+  // On the virtual clock: to the page the change starts from.
+  std::function<bool(GameRoad&)> from;
+  // The change itself, until the new page is ready.
+  std::function<bool(GameRoad&)> change;
+};
+
+const Change kChanges[] = {
+    {"cold start -> title", [](GameRoad&) { return true; }, [](GameRoad& road) { return road.titleReady(); }},
+    {"title -> options", [](GameRoad& road) { return road.titleReady(); },
+     [](GameRoad& road) {
+       road.tapNamed("btnoption");
+       return road.pageReady(game::kOption);
+     }},
+    {"options -> title",
+     [](GameRoad& road) {
+       if (!road.titleReady()) return false;
+       road.tapNamed("btnoption");
+       return road.pageReady(game::kOption);
+     },
+     [](GameRoad& road) {
+       road.tapNamed("btnBack");
+       return road.pageReady(game::kTitle);
+     }},
+    {"title -> hair (Tivana)", [](GameRoad& road) { return road.titleReady(); },
+     [](GameRoad& road) { return road.chooseCharacter(1); }},
+    {"hair -> travel 1", [](GameRoad& road) { return road.chooseCharacter(1); },
+     [](GameRoad& road) { return road.travelTo(1); }},
+    {"travel -> title", [](GameRoad& road) { return road.chooseCharacter(1) && road.travelTo(1); },
+     [](GameRoad& road) {
+       road.menuButton(kTitleButton);
+       return road.pageReady(game::kTitle);
+     }},
+};
+
+// Milliseconds of one change, or -1 when its road is blocked.
+double virtualMs(const Change& change) {
+  GameRoad road;
+  if (!change.from(road)) return -1;
+  const double start = engine::platformTime().nowMs();
+  if (!change.change(road)) return -1;
+  return engine::platformTime().nowMs() - start;
+}
+
+double realMs(const Change& change) {
+  GameRoad road;
+  if (!change.from(road)) return -1;
+  road.setClock(GameRoad::Clock::Real);
+  const auto start = std::chrono::steady_clock::now();
+  if (!change.change(road)) return -1;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+  std::printf("%-24s %12s %12s %12s\n", "change", "virtual ms", "real ms", "beyond ms");
+  for (const Change& change : kChanges) {
+    const double fixed = virtualMs(change);
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) runs.push_back(realMs(change));
+    std::sort(runs.begin(), runs.end());
+    const double real = runs[2];
+    if (fixed < 0 || runs.front() < 0) {
+      std::printf("%-24s the road is blocked\n", change.name);
+      continue;
+    }
+    std::printf("%-24s %12.0f %12.0f %12.0f\n", change.name, fixed, real, real - fixed);
+  }
+}
