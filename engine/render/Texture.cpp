@@ -11,10 +11,13 @@ namespace {
 int gLiveCount = 0;
 size_t gLiveBytes = 0;
 
+// Colours multiplied by alpha, rounded. Opaque pixels (most of a picture)
+// keep their colour and clear ones become zero, so only the edges are worked.
 std::vector<uint8_t> premultiplied(const Bitmap& bitmap) {
   std::vector<uint8_t> out(bitmap.pixels());
   for (size_t i = 0; i < out.size(); i += 4) {
     const unsigned a = out[i + 3];
+    if (a == 255) continue;
     for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
   }
   return out;

@@ -167,3 +167,30 @@ TEST(RenderPlacement, EveryChangeOfPlacementMovesAnObjectAlreadyPlaced) {
     EXPECT_NEAR(corner.y, change.corner.y, 1e-9) << change.what;
   }
 }
+
+TEST(RenderPlacement, PicturesArePremultipliedOnTheirWayToTheGpu) {
+  struct Pixel {
+    uint8_t r, g, b, a;
+  };
+  const Pixel pixels[] = {{200, 100, 50, 255}, {200, 100, 50, 128}, {255, 255, 255, 1}, {255, 255, 255, 0}};
+  // Each colour three texels wide, so the middle one is sampled alone.
+  Bitmap picture(12, 1);
+  for (int x = 0; x < 12; ++x) {
+    const Pixel& from = pixels[x / 3];
+    uint8_t* p = picture.pixel(x, 0);
+    p[0] = from.r, p[1] = from.g, p[2] = from.b, p[3] = from.a;
+  }
+  testkit::EngineHarness h(120, 10);
+  h.engine().setScreen(120, 10, {0, 0, 120, 10});
+  auto image = std::make_shared<Image>(Texture::fromBitmap(picture));
+  image->setScale(10);
+  h.stage().addChild(image);
+  h.engine().render();
+  const Bitmap shown = testkit::readWindow(120, 10);
+  for (int i = 0; i < 4; ++i) {
+    const Pixel& p = pixels[i];
+    auto times = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
+    const uint32_t over = (times(p.r) << 16) | (times(p.g) << 8) | times(p.b);  // over black
+    EXPECT_EQ(shown.argbAt(i * 30 + 15, 5) & 0xFFFFFF, over) << "alpha " << int(p.a);
+  }
+}
