@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Drops, MakeupLensTest,
                                            LensCase{"onTheHair", 2, {390, 150}, 1, 1, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lens picture wide enough to overlap both squares goes to the left eye.
+TEST(MakeupLensTest, OverlappingBothEyesTheLeftOneWins) {
+  MakeupRig m(1);
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  engine::DisplayObject* lens = m.item(10);  // the top item, so the scaled one is the one grabbed
+  lens->setScale(2.2);                         // 220 wide: from 390 it reaches both squares
+  m.drag(m.centreOf(*lens), {390, 423}, 4);
+  ASSERT_TRUE(m.framesUntil([] { return game::state().look(1).eyel != 1; }, 60));
+  EXPECT_EQ(game::state().look(1).eyel, 11);
+  EXPECT_EQ(game::state().look(1).eyer, 1);
+}
+
 struct StrokeCase {
   const char* name;
   engine::Point from, to;  // page points

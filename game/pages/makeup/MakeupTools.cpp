@@ -81,7 +81,7 @@ void Makeup::startClosingRun(bool eyeReset) {
       if (clip) clip->playClose();
     }
     afterClose_ = addEventListener(engine::events::kEnterFrame, [this, eyeReset](engine::Event&) {
-      if (face_.eyeL->currentFrame() != MyMovie::kClosedFrame) return;
+      if (!eyesIn() || face_.eyeL->currentFrame() != MyMovie::kClosedFrame) return;
       removeEventListener(engine::events::kEnterFrame, afterClose_);
       afterClose_ = 0;
       SoundLoad::play("star");
