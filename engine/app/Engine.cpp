@@ -76,7 +76,7 @@ void Engine::advanceFrame() {
   touches_.deliverQueued();
   broadcastEnterFrame();
   clock_.advanceTicks(kTicksPerFrame);
-  render();
+  if (drawsFrames_) render();
 }
 
 void Engine::render() {

@@ -45,6 +45,9 @@ class Engine {
 
   // One displayed frame (does nothing while stopped).
   void advanceFrame();
+  // Whether a frame ends by drawing the stage (on unless told otherwise). A
+  // run that nobody watches skips it; the game behaves the same.
+  void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
   // Draws the stage into the window (black outside the viewport).
   void render();
   // Draw calls of the last frame drawn.
@@ -63,6 +66,7 @@ class Engine {
   FrameListenerOrder frameListeners_;
   std::unique_ptr<Painter> painter_;
   bool running_ = false;
+  bool drawsFrames_ = true;
   int screenWidth_ = 0, screenHeight_ = 0;
   Rect viewport_;
   int lastDrawCalls_ = 0;

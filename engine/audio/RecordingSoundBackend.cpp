@@ -28,8 +28,10 @@ SoundBackend::VoiceId RecordingSoundBackend::start(ClipId clip, double startMs, 
   const std::string name = nameOf(path);
   plays_.push_back({voice, path, name, startMs, volume, volume, platformTime().nowMs(), {}, false});
   Running running{std::move(ended), 0};
-  if (auto length = lengths_.find(name); length != lengths_.end()) {
-    const double remainingMs = std::max(0.0, length->second - startMs);
+  const auto length = lengths_.find(name);
+  const std::optional<double> lengthMs = length != lengths_.end() ? std::optional(length->second) : otherLength_;
+  if (lengthMs) {
+    const double remainingMs = std::max(0.0, *lengthMs - startMs);
     running.endAt = platformTime().schedule(PlatformTime::fromMs(remainingMs),
                                             [weak = weak_from_this(), voice] {
                                               if (auto self = weak.lock()) self->finish(voice);

@@ -37,6 +37,8 @@ class RecordingSoundBackend : public SoundBackend,
   void setMissing(const std::string& name) { missing_.insert(name); }
   // Plays of the sound end by themselves when they reach this length (ms).
   void setLength(const std::string& name, double ms) { lengths_[name] = ms; }
+  // Plays of sounds given no length end by themselves at this one (else they go on until told).
+  void setLengthOfOthers(double ms) { otherLength_ = ms; }
   // Ends a play as if it had reached its end; false when it is not playing.
   bool finish(VoiceId voice);
   // Ends every play running now (not the ones their end handlers start).
@@ -63,6 +65,7 @@ class RecordingSoundBackend : public SoundBackend,
 
   std::set<std::string> missing_;
   std::map<std::string, double> lengths_;
+  std::optional<double> otherLength_;
   std::map<ClipId, std::string> clipPaths_;
   std::map<VoiceId, Running> running_;
   std::vector<std::string> loads_;

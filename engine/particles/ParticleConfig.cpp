@@ -3,7 +3,10 @@
 #include <pugixml.hpp>
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -25,9 +28,40 @@ pugi::xml_node element(const pugi::xml_node& root, const Names& names) {
   return {};
 }
 
-double value(const pugi::xml_node& root, const Names& names) {
-  return element(root, names).attribute("value").as_double(0);
-}
+// The numbers a document may hold: a damaged or hostile one can say anything,
+// and a pool of 4e22 particles or a NaN lifespan is no emitter.
+constexpr double kMostParticles = 10000;
+constexpr double kLargestNumber = 1e6;
+
+// Reads the numbers of one document, holding each to its sane range and
+// remembering the first that was not, for the document's one log line.
+class Numbers {
+ public:
+  explicit Numbers(const pugi::xml_node& root) : root_(root) {}
+
+  double value(const Names& names, double low = -kLargestNumber, double high = kLargestNumber) {
+    return held(names.front(), element(root_, names).attribute("value").as_double(0), low, high);
+  }
+  double attribute(const char* name, const char* part) {
+    return held(name, element(root_, {name}).attribute(part).as_double(0), -kLargestNumber, kLargestNumber);
+  }
+  // The first number out of its range ("maxParticles 4e+22"), or empty.
+  const std::string& firstOutOfRange() const { return firstOutOfRange_; }
+
+ private:
+  double held(const std::string& name, double number, double low, double high) {
+    const double sane = std::isfinite(number) ? std::clamp(number, low, high) : 0;
+    if (sane != number && firstOutOfRange_.empty()) {
+      std::ostringstream text;
+      text << name << " " << number;
+      firstOutOfRange_ = text.str();
+    }
+    return sane;
+  }
+
+  pugi::xml_node root_;
+  std::string firstOutOfRange_;
+};
 
 // The plain numbers of a document, under every name they are known by. Names
 // match without regard to case, so "particleLifeSpanVariance" and
@@ -65,22 +99,18 @@ const NumberField kNumberFields[] = {
     {{"rotatePerSecondVariance"}, &ParticleConfig::rotatePerSecondVariance, true},
 };
 
-Point point(const pugi::xml_node& root, const char* name) {
-  const pugi::xml_node node = element(root, {name});
-  return {node.attribute("x").as_double(0), node.attribute("y").as_double(0)};
-}
+Point point(Numbers& numbers, const char* name) { return {numbers.attribute(name, "x"), numbers.attribute(name, "y")}; }
 
-ParticleColor color(const pugi::xml_node& root, const char* name) {
-  const pugi::xml_node node = element(root, {name});
-  return {node.attribute("red").as_double(0), node.attribute("green").as_double(0),
-          node.attribute("blue").as_double(0), node.attribute("alpha").as_double(0)};
+ParticleColor color(Numbers& numbers, const char* name) {
+  return {numbers.attribute(name, "red"), numbers.attribute(name, "green"), numbers.attribute(name, "blue"),
+          numbers.attribute(name, "alpha")};
 }
 
 // The document names GL blend factors; adding onto what is there (a
 // destination factor of GL_ONE) is the only other mode particles use.
-BlendMode blendModeOf(const pugi::xml_node& root) {
+BlendMode blendModeOf(Numbers& numbers) {
   constexpr int kGlOne = 1;
-  return value(root, {"blendFuncDestination"}) == kGlOne ? BlendMode::Add : BlendMode::Normal;
+  return numbers.value({"blendFuncDestination"}) == kGlOne ? BlendMode::Add : BlendMode::Normal;
 }
 
 }  // namespace
@@ -94,19 +124,24 @@ ParticleConfig ParticleConfig::fromXml(const std::string& xml, const std::string
     return {};
   }
   ParticleConfig c;
-  c.emitterType = value(root, {"emitterType"}) == 1 ? EmitterType::Radial : EmitterType::Gravity;
-  c.maxParticles = static_cast<int>(std::max(0.0, value(root, {"maxParticles"})));
-  c.duration = element(root, {"duration"}) ? value(root, {"duration"}) : -1;
+  Numbers numbers(root);
+  c.emitterType = numbers.value({"emitterType"}) == 1 ? EmitterType::Radial : EmitterType::Gravity;
+  c.maxParticles = static_cast<int>(numbers.value({"maxParticles"}, 0, kMostParticles));
+  c.duration = element(root, {"duration"}) ? numbers.value({"duration"}) : -1;
   for (const NumberField& field : kNumberFields) {
-    c.*field.member = value(root, field.names) * (field.inDegrees ? kRadiansPerDegree : 1);
+    c.*field.member = numbers.value(field.names) * (field.inDegrees ? kRadiansPerDegree : 1);
   }
-  c.positionVariance = point(root, "sourcePositionVariance");
-  c.gravity = point(root, "gravity");
-  c.startColor = color(root, "startColor");
-  c.startColorVariance = color(root, "startColorVariance");
-  c.finishColor = color(root, "finishColor");
-  c.finishColorVariance = color(root, "finishColorVariance");
-  c.blendMode = blendModeOf(root);
+  c.positionVariance = point(numbers, "sourcePositionVariance");
+  c.gravity = point(numbers, "gravity");
+  c.startColor = color(numbers, "startColor");
+  c.startColorVariance = color(numbers, "startColorVariance");
+  c.finishColor = color(numbers, "finishColor");
+  c.finishColorVariance = color(numbers, "finishColorVariance");
+  c.blendMode = blendModeOf(numbers);
+  if (!numbers.firstOutOfRange().empty()) {
+    logLine("particles: the emitter \"" + source + "\" has numbers out of range (" + numbers.firstOutOfRange() +
+            "); each is held to its range");
+  }
   return c;
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/SoundRepeat.h"
 
+#include "engine/core/Log.h"
+#include "engine/time/PlatformTime.h"
 #include "game/core/SharedState.h"
 
 namespace game {
@@ -7,6 +9,7 @@ namespace game {
 void SoundRepeat::start(const std::string& soundName) {
   stop();
   restartsDone_ = 0;
+  startedAtMs_ = engine::platformTime().nowMs();
   sound_ = SoundLoad::play(soundName, [this] { restart(); });
 }
 
@@ -22,11 +25,14 @@ void SoundRepeat::applyVolumeRule() {
 }
 
 void SoundRepeat::restart() {
-  if (restartsDone_ >= restarts_) {
+  const double nowMs = engine::platformTime().nowMs();
+  if (nowMs == startedAtMs_ && sound_) engine::logLine("sound \"" + sound_->name() + "\" ended as it began; not repeated");
+  if (restartsDone_ >= restarts_ || nowMs == startedAtMs_) {
     stop();
     return;
   }
   ++restartsDone_;
+  startedAtMs_ = nowMs;
   sound_->replay(restartMs_);
 }
 

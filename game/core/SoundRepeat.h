@@ -10,6 +10,8 @@ namespace game {
 // of its ends, at the volume rule of that moment (mvolume, 0 in the
 // background). Members: the music (150 ms), shampoo and comb (0), the dye
 // (0), and the steam (1000 ms, once: at its second end it stops and is freed).
+// A sound that ends the moment it starts (it cannot play, or it is shorter
+// than its restart point) is not started again, so it cannot loop in place.
 class SoundRepeat {
  public:
   static constexpr int kForever = std::numeric_limits<int>::max();
@@ -35,6 +37,7 @@ class SoundRepeat {
 
   double restartMs_;
   int restarts_;
+  double startedAtMs_ = 0;  // platform time of the latest start
   int restartsDone_ = 0;
   SoundLoadPtr sound_;
 };

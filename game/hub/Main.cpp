@@ -135,7 +135,7 @@ void Main::registerHubEvents() {
   for (const auto& [type, id] : hubEventListeners_) removeEventListener(type, id);
   hubEventListeners_.clear();
   for (const auto& [type, handler] : handlers) {
-    hubEventListeners_.emplace_back(*type, addEventListener(*type, [handler](engine::Event&) { handler(); }));
+    hubEventListeners_.emplace_back(*type, addEventListener(*type, [handler = handler](engine::Event&) { handler(); }));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/audio/SoundOutput.h"
 #include "engine/bitmap/PngFile.h"
 #include "engine/core/FileBytes.h"
+#include "engine/core/Log.h"
 #include "engine/render/StageCapture.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
@@ -30,16 +32,53 @@ namespace {
 using Kind = ScriptStep::Kind;
 constexpr int kPassed = 0, kFailed = 1, kScriptError = 2;
 
-// Sounds that play for as long as their files on platform time.
+// The signal (SIGTERM or SIGINT) that asked the run to end, or 0.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void noteStopSignal(int signal) { gStopSignal = signal; }
+
+// Ends the run at SIGTERM or SIGINT while it lives (the run then finishes its
+// step, ends the game as a quit would and exits 128 + the signal).
+class StopSignals {
+ public:
+  StopSignals() {
+    gStopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &term_);
+    sigaction(SIGINT, &action, &interrupt_);
+  }
+  ~StopSignals() {
+    sigaction(SIGTERM, &term_, nullptr);
+    sigaction(SIGINT, &interrupt_, nullptr);
+  }
+  static bool raised() { return gStopSignal != 0; }
+
+ private:
+  struct sigaction term_ {}, interrupt_ {};
+};
+
+// Sounds that play for as long as their files on platform time. A sound
+// whose file is missing or has no length to read ends at once, as a sound
+// that cannot play does in the game.
 std::shared_ptr<engine::RecordingSoundBackend> timedSounds() {
   auto backend = std::make_shared<engine::RecordingSoundBackend>();
+  backend->setLengthOfOthers(0);
   const auto folder = engine::resolveAssetPath("asset/sound");
   std::error_code error;
-  if (!folder || !std::filesystem::is_directory(*folder, error)) return backend;
+  if (!folder || !std::filesystem::is_directory(*folder, error)) {
+    engine::logLine("sounds: no folder \"asset/sound\"; every sound ends at once");
+    return backend;
+  }
   for (const auto& file : std::filesystem::directory_iterator(*folder, error)) {
     if (file.path().extension() != ".mp3") continue;
     const auto bytes = engine::readFileBytes(file.path().string());
-    backend->setLength(file.path().stem().string(), bytes ? mp3LengthMs(*bytes).value_or(0) : 0);
+    const auto length = bytes ? mp3LengthMs(*bytes) : std::nullopt;
+    if (!length) {
+      engine::logLine("sound \"" + file.path().string() + "\": " + (bytes ? "no MP3 frames" : "unreadable") +
+                      "; it ends at once");
+    }
+    backend->setLength(file.path().stem().string(), length.value_or(0));
   }
   return backend;
 }
@@ -58,9 +97,15 @@ class Run {
       : out_(out), app_({options.screenWidth, options.screenHeight, true}), stepper_(app_.engine()) {}
 
   int play(const ScenarioScript& script) {
+    // Nothing watches a scripted run: frames are drawn only into captures.
+    app_.engine().setDrawsFrames(false);
     app_.lifecycle().activate();
     for (const auto& step : script.steps) {
       const int result = perform(step);
+      if (StopSignals::raised()) {
+        out_ << "line " << step.line << ": stopped by signal " << gStopSignal << "\n";
+        return 128 + gStopSignal;
+      }
       if (result != kPassed) return result;
       if (app_.lifecycle().quitRequested()) {
         out_ << "line " << step.line << ": the game quit\n";
@@ -104,7 +149,7 @@ class Run {
         if (!app_.lifecycle().isActive()) app_.lifecycle().activate();
         return kPassed;
       case Kind::Frames:
-        for (int i = 0; i < static_cast<int>(n[0]); ++i) frame();
+        for (int i = 0; i < static_cast<int>(n[0]) && !StopSignals::raised(); ++i) frame();
         return kPassed;
       case Kind::Ms: return milliseconds(n[0]);
       case Kind::Until: return until(step);
@@ -126,7 +171,7 @@ class Run {
 
   int drag(double x1, double y1, double x2, double y2, int moves) {
     touchStep(engine::TouchPhase::Began, x1, y1);
-    for (int i = 1; i <= moves; ++i) {
+    for (int i = 1; i <= moves && !StopSignals::raised(); ++i) {
       const double t = static_cast<double>(i) / moves;
       touchStep(engine::TouchPhase::Moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
     }
@@ -139,7 +184,7 @@ class Run {
   }
 
   int milliseconds(double ms) {
-    for (int64_t left = engine::PlatformTime::fromMs(ms); left > 0;) {
+    for (int64_t left = engine::PlatformTime::fromMs(ms); left > 0 && !StopSignals::raised();) {
       const int64_t ticks = std::min(left, engine::Engine::kTicksPerFrame);
       engine::FileLoader::waitIdle();
       stepper_.advanceTicks(ticks);
@@ -152,6 +197,7 @@ class Run {
     const int limit = static_cast<int>(step.numbers[0]);
     for (int done = 0;; ++done) {
       if (value(step.name) == step.value) return kPassed;
+      if (StopSignals::raised()) return kPassed;
       if (done == limit) {
         return fail(step, "not so after " + std::to_string(limit) + " frames, " + step.name + "=" + value(step.name));
       }
@@ -201,6 +247,7 @@ int runScenario(const ProgramOptions& options, std::ostream& out) {
   state() = SharedState{};
   int result = kPassed;
   {
+    const StopSignals signals;
     Run run(options, out);
     result = run.play(*script);
   }

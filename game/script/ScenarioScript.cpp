@@ -1,6 +1,7 @@
 #include "game/script/ScenarioScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,10 @@ namespace game {
 namespace {
 
 using Kind = ScriptStep::Kind;
+
+// Far beyond any stage point; and the most frames, moves or milliseconds one step may ask for.
+constexpr double kLargest = 1e9;
+constexpr double kMostCount = 1e7;
 
 // The shape of a command: how many numbers it takes and which words come first.
 struct Shape {
@@ -49,10 +54,14 @@ std::string fill(ScriptStep& step, const Shape& shape, const std::vector<std::st
   if (nameWords == 2) step.value = words[2] == "\"\"" ? "" : words[2];
   for (size_t i = 1 + nameWords; i < words.size(); ++i) {
     const auto value = number(words[i]);
-    if (!value) return "\"" + words[i] + "\" is not a number";
+    if (!value || !std::isfinite(*value)) return "\"" + words[i] + "\" is not a finite number";
+    if (std::fabs(*value) > kLargest) return "\"" + words[i] + "\" is out of range";
     step.numbers.push_back(*value);
   }
   if (isCount(step.kind) && step.numbers.back() < 0) return "a count cannot be negative";
+  if (isCount(step.kind) && step.numbers.back() > kMostCount) {
+    return "a count above " + std::to_string(static_cast<long>(kMostCount)) + " is out of range";
+  }
   if (step.kind == Kind::Key && step.name != "back" && step.name != "menu" && step.name != "search") {
     return "key wants back, menu or search";
   }

@@ -82,7 +82,15 @@ TEST_F(Scenario, ScriptErrorsAreCaughtBeforeTheGameRuns) {
                         Case{"key home\n", "line 1: key wants back, menu or search: key home"},
                         Case{"expect c3hair 1\n", "line 1: unknown name \"c3hair\": expect c3hair 1"},
                         Case{"frames -2\n", "line 1: a count cannot be negative: frames -2"},
-                        Case{"# comment\n\nms ten\n", "line 3: \"ten\" is not a number: ms ten"}}) {
+                        Case{"# comment\n\nms ten\n", "line 3: \"ten\" is not a finite number: ms ten"},
+                        Case{"frames nan\n", "line 1: \"nan\" is not a finite number: frames nan"},
+                        Case{"ms inf\n", "line 1: \"inf\" is not a finite number: ms inf"},
+                        Case{"until page Title -inf\n", "line 1: \"-inf\" is not a finite number: until page Title -inf"},
+                        Case{"frames 1e300\n", "line 1: \"1e300\" is out of range: frames 1e300"},
+                        Case{"frames 3e8\n", "line 1: a count above 10000000 is out of range: frames 3e8"},
+                        Case{"drag 1 2 3 4 1e12\n", "line 1: \"1e12\" is out of range: drag 1 2 3 4 1e12"},
+                        Case{"drag 1 2 3 4 2e7\n", "line 1: a count above 10000000 is out of range: drag 1 2 3 4 2e7"},
+                        Case{"tap 1e10 5\n", "line 1: \"1e10\" is out of range: tap 1e10 5"}}) {
     std::string printed;
     EXPECT_EQ(run(write("bad.txt", c.text), 768, 1024, printed), 2) << c.text;
     EXPECT_EQ(printed, std::string(c.message) + "\n");

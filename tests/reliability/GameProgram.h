@@ -4,7 +4,8 @@
 
 namespace reliability {
 
-// One run of the game program as a separate process.
+// One run of the game program as a separate process: the one this build
+// made, or the one $TIVANA_TEST_GAME names.
 struct GameRun {
   int exitCode = -1;      // -1 when it did not end by itself (killed by a signal)
   int signal = 0;         // the signal that ended it, if one did
@@ -17,6 +18,9 @@ struct GameRun {
 // most `seconds` long.
 GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
                 int seconds = 120);
+
+// The same, sending `signal` to the game once it has run `afterMs`.
+GameRun runGameAndSignal(const std::vector<std::string>& arguments, int signal, int afterMs, int seconds = 120);
 
 // The art pack the build made, beside the program.
 std::string artPack();

@@ -380,3 +380,27 @@ TEST_P(BuiltInEmitters, ReadAndBurstToCompletion) {
 INSTANTIATE_TEST_SUITE_P(Game, BuiltInEmitters, ::testing::Values("particleStar", "particle"));
 
 }  // namespace
+
+TEST(ParticleConfig, NumbersOutOfAllReasonAreHeldToSaneRangesWithOneLogLine) {
+  std::vector<std::string> log;
+  engine::setLogSink([&](const std::string& line) { log.push_back(line); });
+  const ParticleConfig c = ParticleConfig::fromXml(
+      document(R"(<maxParticles value="4e22"/> <speed value="nan"/> <particleLifeSpan value="-inf"/>
+                  <gravity x="1e300" y="2"/> <startColor red="inf" green="0.5" blue="0" alpha="1"/>)"),
+      "hostile.pex");
+  engine::setLogSink({});
+  EXPECT_EQ(c.maxParticles, 10000);
+  EXPECT_EQ(c.speed, 0);
+  EXPECT_EQ(c.lifespan, 0);  // not a number at all: as if missing
+  EXPECT_EQ(c.gravity.x, 1e6);
+  EXPECT_EQ(c.gravity.y, 2);
+  EXPECT_EQ(c.startColor.r, 0);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log.front().find("hostile.pex"), std::string::npos);
+  EXPECT_NE(log.front().find("maxParticles"), std::string::npos);
+  // A sane document says nothing.
+  engine::setLogSink([&](const std::string& line) { log.push_back(line); });
+  ParticleConfig::fromXml(document(kSparkle), "sparkle.pex");
+  engine::setLogSink({});
+  EXPECT_EQ(log.size(), 1u);
+}

@@ -66,7 +66,8 @@ std::string textTable(const std::string& name, const std::vector<NamedFile>& fil
   std::ostringstream out;
   out << "constexpr NamedText " << name << "[] = {\n";
   for (const NamedFile& file : files) {
-    out << "    {\"" << file.name << "\", " << rawLiteral(file.bytes) << "},\n";
+    // The length is given, so no compiler has to count the characters while it builds the table.
+    out << "    {\"" << file.name << "\", {" << rawLiteral(file.bytes) << ", " << file.bytes.size() << "}},\n";
   }
   out << "};\n";
   return out.str();
