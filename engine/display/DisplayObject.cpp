@@ -126,8 +126,15 @@ void DisplayObject::dispatchEvent(Event& event) {
 }
 
 RenderState RenderState::forChild(const DisplayObject& child) const {
+  const Matrix& m = child.transformationMatrix();
   RenderState s = *this;
-  s.toTarget = child.transformationMatrix().then(toTarget);
+  if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+    // Only moved (most children): the same sums as the full product, fewer of them.
+    s.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
+    s.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;
+  } else {
+    s.toTarget = m.then(toTarget);
+  }
   s.alpha = alpha * child.alpha();
   if (child.blendMode() != BlendMode::Auto) s.blendMode = child.blendMode();
   return s;
