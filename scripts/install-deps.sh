@@ -9,6 +9,7 @@ packages=(
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles2
   libpng-dev libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   libcairo2-dev libmp3lame-dev lame espeak-ng mpg123
   fonts-tlwg-laksaman-ttf fonts-dejavu-core fonts-noto-core
 )

@@ -1,10 +1,13 @@
 #include "game/script/StateValues.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "game/core/SharedState.h"
 #include "game/hub/Main.h"
 #include "game/shell/TivanaSalonProject.h"
@@ -34,6 +37,15 @@ std::string joined(const List& values) {
 template <typename T>
 Reader member(T SharedState::*field) {
   return [field](const TivanaSalonProject&) { return text(state().*field); };
+}
+
+// The process's resident memory now (VmRSS), in kB; 0 where it cannot be read.
+int residentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atoi(line.c_str() + 6);
+  }
+  return 0;
 }
 
 const std::map<std::string, Reader>& readers() {
@@ -71,6 +83,9 @@ const std::map<std::string, Reader>& readers() {
       {"numOpen", [](const TivanaSalonProject& app) { return text(app.numOpen()); }},
       {"exitDialog",
        [](const TivanaSalonProject& app) { return text(app.hub() && app.hub()->exitDialogShowing()); }},
+      // What the game holds: its live textures, and the process's resident memory in kB.
+      {"textures", [](const TivanaSalonProject&) { return text(engine::TextureStorage::liveCount()); }},
+      {"residentKb", [](const TivanaSalonProject&) { return text(residentKb()); }},
       {"page",
        [](const TivanaSalonProject& app) {
          const auto& page = app.hub() ? app.hub()->currentPage() : nullptr;

@@ -77,7 +77,8 @@ std::string programUsage() {
          "  capture FILE.png | print NAME | expect NAME VALUE\n"
          "NAME: a shared-state member (selChar, nowPage, mytravel, mvolume, mainlng,\n"
          "numPlayHaven, c1hair, c2hair2, ...), allGuide.N.gValue, allGuide.N.gValueK,\n"
-         "or page (the page shown, or none).\n";
+         "page (the page shown, or none), textures (live textures) or residentKb (the\n"
+         "process's resident memory).\n";
 }
 
 void applyFolders(const ProgramOptions& options) {
