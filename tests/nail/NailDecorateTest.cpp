@@ -26,22 +26,44 @@ TEST(NailDecorate, ADropLandsOnlyOnceTheItemLeftTheStrip) {
   const engine::Point first = rig.item(10);  // item 10 leads the ring strip
   rig.newSounds();
 
-  // Sideways along the strip, released over a finger: below the line, nothing lands.
+  // Sideways along the strip, and one jump straight onto a finger (the first
+  // move only makes the drag picture): neither leaves the strip, nothing lands.
   rig.drag(first, {first.x + 5, 700}, 3);
-  EXPECT_FALSE(page.hands().ring(2).visible());
   rig.frames(60);
+  rig.drag(first, rig.ring(2), 1);
+  rig.frames(60);
+  EXPECT_FALSE(page.hands().ring(2).visible());
+  EXPECT_EQ(rig.newSounds(), (std::vector<std::string>{"pressmenu", "pressmenu"}));
 
-  const double home = page.strip()->strip()->x();
   rig.drag(first, rig.ring(2));
   EXPECT_TRUE(page.hands().ring(2).visible());
   EXPECT_EQ(page.hands().ring(2).currentFrame(), 10);
   EXPECT_EQ(state().look(1).ring[2], 11) << "ring item 10 stores 11";
-  const auto sounds = rig.newSounds();
-  EXPECT_EQ(sounds.front(), "pressmenu");
-  EXPECT_EQ(sounds.back(), "ring");
+  EXPECT_EQ(rig.newSounds(), (std::vector<std::string>{"pressmenu", "ring"}));
   EXPECT_FALSE(page.getChildByName("imgDrag")) << "the drag picture goes at the release";
-  rig.frames(30);
-  EXPECT_DOUBLE_EQ(page.strip()->strip()->x(), home) << "the strip has gone back home";
+}
+
+TEST(NailDecorate, TheStripGoesBackHomeInTwentyStepsAfterADragOut) {
+  NailRig rig;
+  ASSERT_TRUE(rig.open());
+  rig.changeTool(kRings);
+  const engine::DisplayObject& strip = *rig.page().strip()->strip();
+  const double home = strip.x();
+  const engine::Point first = rig.item(10);
+  rig.harness().down(first.x, first.y);
+  rig.frames(1);
+  for (int i = 1; i <= 4; ++i) {  // along the strip, which follows
+    rig.harness().move(first.x + 20 * i, first.y);
+    rig.frames(1);
+  }
+  const double moved = strip.x();
+  EXPECT_NE(moved, home);
+  rig.harness().move(first.x + 80, 500);  // out of the strip
+  rig.harness().up(first.x + 80, 500);
+  int frames = 0;
+  while (strip.x() != home && frames < 100) rig.frames(1), ++frames;
+  EXPECT_EQ(frames, 20);
+  EXPECT_DOUBLE_EQ(strip.x(), home);
 }
 
 TEST(NailDecorate, EachStripDropsOnItsOwnZones) {

@@ -1,5 +1,7 @@
 #include "tests/nail/NailRig.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/bitmap/PngFile.h"
 #include "game/core/LoadChain.h"
 #include "game/core/SharedState.h"
@@ -57,6 +59,10 @@ engine::Point NailRig::toolButton(int tool) const {
 
 engine::Point NailRig::item(int item) const {
   const engine::Button* button = page_->strip()->item(item);
+  if (!button) {
+    ADD_FAILURE() << "no item " << item << " on the strip";
+    return {};
+  }
   return button->localToGlobal(button->upState()->width() / 2, button->upState()->height() / 2);
 }
 
