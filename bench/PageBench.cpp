@@ -18,6 +18,8 @@
 
 #include "bench/GameRoad.h"
 #include "game/core/SharedState.h"
+#include "game/pages/hair/CutStage.h"
+#include "game/pages/hair/Hair.h"
 #include "game/pages/makeup/Makeup.h"
 #include "game/pages/nail/Nail.h"
 
@@ -118,6 +120,27 @@ const PageEntry kPages[] = {
     {"nail/all-decorated-rings-strip", nailAllDecorated},
     {"makeup/rubbing-blush", rubbingBlush, moveOnTheForehead},
     {"hair/shampoo-foam-all-over", hairFoamAllOver},
+    // The cut stage's busiest frame: the style book
+    // down over it, the live hair, the tutorial layer and the cut trail's
+    // emitter all running. The wash is handed over at once (the player's
+    // shower, shampoo, dryer and brush lead to the same hand-over).
+    {"hair/cut-stage-book",
+     [](GameRoad& road) {
+       if (!road.chooseCharacter(2)) return false;
+       auto& hair = static_cast<game::Hair&>(*road.page());
+       hair.removeStoredHair();
+       hair.cutProcess();
+       if (!road.framesUntil([&] { return hair.cut() != nullptr; })) return false;
+       road.frames(70);  // the hand-over's cover goes
+       road.tapOn(*hair.cutButton(0));
+       return road.framesUntil([&] { return hair.cut()->book() && hair.cut()->book()->isDown(); });
+     }},
+    {"haircolor/zuli",
+     [](GameRoad& road) {
+       if (!road.chooseCharacter(2)) return false;
+       road.menuButton(4);
+       return road.pageReady(game::kHairColor);
+     }},
 };
 
 void framesOn(benchmark::State& state, const PageEntry& entry) {

@@ -13,26 +13,12 @@
 #include "game/core/SharedState.h"
 #include "game/pages/haircolor/HairColor.h"
 #include "game/services/Analytics.h"
+#include "tests/hair/RecordingAnalytics.h"
 #include "tests/pages/PageRig.h"
 
 using namespace game;
 
 namespace {
-
-class RecordingAnalytics : public Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  bool isSupported() const override { return true; }
-  void open(const std::string&, const std::string&, const std::string&) override {}
-  void pageView(const std::string&) override {}
-  void event(const std::string& category, const std::string& label) override {
-    events_.push_back(category + "/" + label);
-  }
-  void close() override {}
-
- private:
-  std::vector<std::string>& events_;
-};
 
 nlohmann::json storedUser() { return engine::StoredRecord("salon", engine::RecordLocation::Root).data()["user"]; }
 bool storedColourGuide() {
@@ -52,7 +38,7 @@ class HairColorPage : public ::testing::Test {
     state().selChar = 1;
     state().look(1).hair = {"01", "04"};
     state().conGoogle = true;
-    setAnalytics(std::make_unique<RecordingAnalytics>(events_));
+    setAnalytics(std::make_unique<hairtest::RecordingAnalytics>(events_));
   }
   void TearDown() override {
     rig_.reset();

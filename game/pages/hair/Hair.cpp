@@ -2,6 +2,7 @@
 
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
+#include "game/pages/hair/CutStage.h"
 #include "game/pages/hair/WashGuide.h"
 #include "game/pages/hair/WashStage.h"
 #include "game/pages/look/LookFrames.h"
@@ -323,28 +324,24 @@ void Hair::loadCutFiles(int step) {
   engine::TextureAtlasPtr* into[] = {&textures_.fashion, &textures_.bigHair1, &textures_.bigHair2, &textures_.tools};
   if (step <= 4) return loadAtlas(cutChain_, kCutFiles[step - 1], *into[step - 1]);
   bar_.useFrames(textures_.tools.get());
-  imgGuideFashion_ = namedImage(look::lookFrame(textures_.fashion.get(), "guideFashion"), "imgGuideFashion", {8, 8});
   prepareCut();
 }
 
-// The cut stage's start. Until its tools take over here, the stage only
-// stands ready: washFin, step 6, and the cover goes (after a wash) or the
-// page reports ready (the rebuilt stage, still under the hub's cover).
+// The cut stage's start: its tools take over, and after a wash the cover
+// goes (the rebuilt stage stays under the hub's cover until it is ready).
 void Hair::prepareCut() {
-  state().washFin = true;
-  step_ = kCut;
-  if (passScene_) {
-    dispatchOnMain(hubevents::kLoadingComplete);
-    return;
-  }
-  if (!loading_) return;
+  cut_ = std::make_unique<hair::CutStage>(*this);
+  cut_->begin();  // the rebuilt stage reports ready once its hair is shown
+  if (passScene_ || !loading_) return;
   coverTween_ = std::make_unique<engine::Tween>(kCoverOutSeconds);
   coverTween_->animate([this] { return loading_->alpha(); }, [this](double a) { loading_->setAlpha(a); }, 0);
   coverTween_->onComplete([this] { removeAndDispose(loading_); });
   coverTween_->start();
 }
 
-void Hair::onCutTool(const std::string&) {}
+void Hair::onCutTool(const std::string& name) {
+  if (cut_) cut_->onTool(name.back() - '0');
+}
 
 void Hair::removeAsset() {
   loadTexture_.cancel();
@@ -352,6 +349,7 @@ void Hair::removeAsset() {
   cutChain_.cancel();
   sounds_.stopAll();
   if (wash_) wash_->stop();
+  if (cut_) cut_->stop();
   effects_.stopListening();
   if (triggerListener_) removeEventListener(engine::events::kTriggered, triggerListener_);
   triggerListener_ = 0;
@@ -366,6 +364,7 @@ void Hair::removeAsset() {
   removeAndDispose(loading_);
   purge(*this);
   wash_.reset();
+  cut_.reset();
   dropWetClips();
   MyShare::saveGame();
 }

@@ -22,6 +22,7 @@ namespace game {
 
 namespace hair {
 class WashStage;
+class CutStage;
 }
 
 // Page 2, the hair salon: the selected character with her stored look, then
@@ -114,6 +115,7 @@ class Hair : public Face {
 
   // For tests: the wash stage while it runs, and the hand-over's cover.
   hair::WashStage* wash() const { return wash_.get(); }
+  hair::CutStage* cut() const { return cut_.get(); }
   const engine::ImagePtr& cover() const { return loading_; }
 
  private:
@@ -146,11 +148,12 @@ class Hair : public Face {
   GuideOverlay guide_;
   PageEffects effects_{PageEffects::Page::Hair};
   std::unique_ptr<hair::WashStage> wash_;
+  std::unique_ptr<hair::CutStage> cut_;
 
   std::unique_ptr<engine::Timer> myTimer_, myTimer2_, myTimer3_, newTimer_;
   std::unique_ptr<engine::Tween> coverTween_;
 
-  engine::ImagePtr backdrop_, body_, hairFront_, hairBar_, imgMaskLast_, loading_, imgGuideFashion_;
+  engine::ImagePtr backdrop_, body_, hairFront_, hairBar_, imgMaskLast_, loading_;
   FaceLayers face_;
   StoredHair storedHair_;
   MyMoviePtr mcHairWetL_, mcHairWetR_;
