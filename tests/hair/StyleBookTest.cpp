@@ -115,6 +115,7 @@ TEST_P(Book, TurnsPagesBetweenTheEndsAndReopensWhereItClosed) {
   EXPECT_FALSE(book_->sprite()->touchable());
   rig_->frames(kMoveFrames);
   EXPECT_EQ(book_->sprite()->y(), StyleBook::kUpY);
+  EXPECT_LE(part("fashionBG").bounds(&rig_->hub()).bottom(), 0);  // nothing of it shows when up
   EXPECT_EQ(log_, (std::vector<std::string>{"down", "closing", "up"}));
   EXPECT_FALSE(book_->sprite()->getChildByName("mn01"));
   openAndWait();

@@ -334,15 +334,17 @@ void numberBox(Canvas& c, double x, double y, Icon icon) {
   drawIcon(c, icon, x + 23, y - 14, 26);
 }
 
+// The book hangs 750 above its place when up, so it must end within 817.5
+// of its top to leave the screen clear.
 void styleBook(Canvas& c) {
-  c.roundRect(6, 60, 680, 790, 40);
+  c.roundRect(6, 60, 680, 740, 40);
   c.fillThenStroke(ui::kPink, ui::kHotPink.shade(-0.3), 6);
-  c.roundRect(26, 80, 640, 750, 30);
+  c.roundRect(26, 80, 640, 700, 30);
   c.fill(ui::kCream);
   c.moveTo(346, 90);
-  c.lineTo(346, 820);
+  c.lineTo(346, 770);
   c.stroke(ui::kPink.withAlpha(0.4), 4);
-  title(c, "Style book", 346, 112, 34, ui::kHotPink);
+  title(c, "Style book", 346, 98, 28, ui::kHotPink);  // above the upper style, which starts at 123
   for (int i = 0; i < 12; ++i) {
     const Point p{kBookNumbers[i].x - 13.5 - kBookCorner.x, kBookNumbers[i].y + 1.8 - kBookCorner.y};
     numberBox(c, p.x, p.y, i % 2 == 0 ? Icon::Scissors : Icon::Comb);
@@ -395,7 +397,7 @@ void addHairArt(Catalog& catalog) {
     page.button("cutHairTool" + std::to_string(n), 128, n == 1 ? 144 : 115, cutToolButton(cutIcons[n - 1], ui::kYellow));
   }
   page.clip("selectit", 2, 70, 70, [](Canvas& c, int f, int) { drawPointer(c, f * 6.0); });
-  page.frame("fashionBook", 692, 860, styleBook);
+  page.frame("fashionBook", 692, 812, styleBook);
   page.frame("butclose1", 70, 70, [](Canvas& c) { glossyCircle(c, 35, 33, 30, ui::kPink, false); c.text("X", 35, 31, 30, ui::kWhite); });
   page.frame("butclose2", 70, 70, [](Canvas& c) { glossyCircle(c, 35, 33, 30, ui::kPink, true); c.text("X", 35, 35, 30, ui::kWhite); });
   for (int side = 0; side < 2; ++side) {
