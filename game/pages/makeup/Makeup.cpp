@@ -46,7 +46,6 @@ Makeup::~Makeup() = default;
 
 void Makeup::createAsset() {
   character_ = chosenCharacter();
-  firstTime_ = true;
   textures_.mask = transparentTexture(kScreenWidth, kScreenHeight);
   imgMask_ = namedImage(textures_.mask, "imgMask", kBackgroundAt);
   chain_.start();
@@ -97,7 +96,6 @@ void Makeup::build() {
   addFixedPictures();
   addHair();
   addFaceLayers();
-  firstTime_ = false;
   goDispatch();
 }
 

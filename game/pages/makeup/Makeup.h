@@ -152,7 +152,6 @@ class Makeup : public Face {
 
   // State.
   int character_ = 1;
-  bool firstTime_ = true;
   bool built_ = false;
   int makeupMainTool_ = makeup::kLenses;
   int nowsub_ = 0;

@@ -143,7 +143,7 @@ void Makeup::createEye() {
   holdFrame(face_.eyeL, MyMovie::kClosedFrame);
   holdFrame(face_.eyeR, MyMovie::kClosedFrame);
   keepFaceUntouchable();
-  if (firstTime_) return;
+  if (!built_) return;
   promtEye();
   setItemsTouchable(true);
   std::vector<std::function<void()>> held;
