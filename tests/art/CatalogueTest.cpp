@@ -8,6 +8,7 @@
 #include "engine/bitmap/PngFile.h"
 #include "engine/core/Log.h"
 #include "game/core/Asset.h"
+#include "game/pages/look/LookNames.h"
 #include "tests/art/PackPictures.h"
 #include "tests/art/RequiredArt.h"
 
@@ -15,7 +16,7 @@ using arttest::DescriptionNeed;
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+using game::look::twoDigits;
 
 std::vector<std::string> captureLog(const std::function<void()>& run) {
   std::vector<std::string> lines;

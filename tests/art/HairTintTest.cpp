@@ -7,6 +7,7 @@
 #include "engine/bitmap/ColorTransform.h"
 #include "engine/bitmap/PngFile.h"
 #include "game/core/Face.h"
+#include "game/pages/look/LookNames.h"
 #include "tests/art/RequiredArt.h"
 
 namespace {
@@ -38,7 +39,7 @@ double distance(const Mean& a, const Mean& b) { return std::hypot(a.r - b.r, a.g
 std::vector<std::string> hairPictures() {
   std::vector<std::string> paths;
   for (int style = 1; style <= 24; ++style) {
-    paths.push_back("assetAllHair/hair" + std::string(style < 10 ? "0" : "") + std::to_string(style) + "color01.png");
+    paths.push_back("assetAllHair/hair" + game::look::twoDigits(style) + "color01.png");
   }
   paths.push_back("assetAllHair/hair00color01A.png");
   paths.push_back("assetAllHair/hair00color01B.png");

@@ -2,10 +2,12 @@
 
 #include <ArtPackLocation.h>
 
+#include "game/pages/look/LookNames.h"
+
 namespace arttest {
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+using game::look::twoDigits;
 
 // stem + N for N in first..last, without leading zeros.
 std::vector<std::string> numbered(const std::string& stem, int first, int last, bool zeroPadded = false) {

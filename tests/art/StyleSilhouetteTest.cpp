@@ -3,11 +3,12 @@
 // screen of the title.
 #include <gtest/gtest.h>
 
+#include "game/pages/look/LookNames.h"
 #include "tests/art/PackPictures.h"
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+using game::look::twoDigits;
 
 // The title shows the girl on the right with her style's picture from page
 // x 379.45 at 0.406, so a 768-wide screen ends 957 pixels into the picture.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/pages/look/CutHair.h"
+#include "game/pages/look/LookNames.h"
 #include "game/pages/look/LookTables.h"
 #include "game/pages/travel/TravelLayout.h"
 #include "tests/art/PackPictures.h"
@@ -17,7 +18,7 @@ using arttest::Placed;
 
 namespace {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+using game::look::twoDigits;
 
 // Pictures placed on the travel page, with the decoded pixels they show.
 class Layer {
