@@ -65,26 +65,26 @@ SocialShare::SocialShare(std::shared_ptr<SocialClient> client) {
     engine::logLine("Facebook: the sharing client has no Facebook");
     return;
   }
-  if (!setUp()) return;
+  const auto appId = setUp();
+  if (!appId) return;
   client_ = std::move(client);
-  client_->initFacebook(appId_, "");
+  client_->initFacebook(*appId, "");
   state().statusFace = true;
   reports_ = client_->addListener([this](const SocialReport& report) { onReport(report); });
 }
 
-bool SocialShare::setUp() {
+std::optional<std::string> SocialShare::setUp() {
   const auto values = requiredSettings("Facebook", {"facebookAppId", "storeLink", "websiteLink", "shareTimeoutSeconds"});
-  if (!values) return false;
+  if (!values) return std::nullopt;
   const double timeoutSeconds = seconds((*values)[3]);
   if (!oneLine((*values)[1]) || !oneLine((*values)[2]) || timeoutSeconds == 0) {
     engine::logLine("Facebook: a link holds a line break or shareTimeoutSeconds is not a positive number; "
                     "staying inert");
-    return false;
+    return std::nullopt;
   }
-  appId_ = (*values)[0];
   text_ = postText((*values)[1], (*values)[2]);
   timeout_ = engine::PlatformTime::fromMs(timeoutSeconds * 1000);
-  return true;
+  return (*values)[0];
 }
 
 SocialShare::~SocialShare() {

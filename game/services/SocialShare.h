@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/bitmap/Bitmap.h"
@@ -49,7 +50,8 @@ class SocialShare {
   static std::string postText(const std::string& storeLink, const std::string& websiteLink);
 
  private:
-  bool setUp();
+  // Reads the settings; the application id when they are all sound.
+  std::optional<std::string> setUp();
   void endUnsupported(Face& hub);
   void post();
   void onReport(const SocialReport& report);
@@ -57,7 +59,7 @@ class SocialShare {
 
   std::shared_ptr<SocialClient> client_;  // null while inert
   SocialClient::ListenerId reports_ = 0;
-  std::string appId_, text_;
+  std::string text_;
   engine::PlatformTime::Tick timeout_ = 0;
   std::shared_ptr<const engine::Bitmap> bmpPicture_;
   std::weak_ptr<engine::DisplayObject> main_;
