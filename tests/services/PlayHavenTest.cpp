@@ -103,7 +103,9 @@ TEST_F(CrossPromo, TheStartPlacementComesAtTheFirstColdStartAndEveryFifthAfter) 
   EXPECT_EQ(counters, (std::vector<int>{0, 1, 2, 3, 4, 0, 1}));
   EXPECT_EQ(fakes.promo->requested, expected);
   for (const auto& call : fakes.promo->calls) {
-    if (call.starts_with("request ")) EXPECT_TRUE(call.ends_with(" now")) << call;
+    if (call.starts_with("request ")) {
+      EXPECT_TRUE(call.ends_with(" now")) << call;
+    }
   }
 }
 
