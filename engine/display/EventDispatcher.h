@@ -40,7 +40,7 @@ class EventDispatcher {
   // Calls this object's listeners with `event` as current target.
   void invokeListeners(Event& event);
   // An event type gained its first listener (`listening`) or lost its last.
-  virtual void listeningChanged(const std::string& type, bool listening) {}
+  virtual void listeningChanged(const std::string& /*type*/, bool /*listening*/) {}
   static void setTarget(Event& event, EventDispatcher* target) { event.target_ = target; }
 
  private:

@@ -38,7 +38,11 @@ int linesNaming(const std::string& output, const std::string& name) {
 }
 
 TEST(ScriptedRun, EndsOnSigtermAndSigintLeavingAStoredGameThatLoads) {
-  const std::string script = writeScript("until page Title 2000\nframes 10000000\n");
+  // Far more frames than the run can step before the signal comes, however
+  // fast the machine: a run that ignored the signal would time out instead.
+  std::string idle = "until page Title 2000\n";
+  for (int i = 0; i < 100; ++i) idle += "frames 10000000\n";
+  const std::string script = writeScript(idle);
   for (const int signal : {SIGTERM, SIGINT}) {
     const std::string data = testkit::freshTestFolder("data" + std::to_string(signal));
     const auto run = reliability::runGameAndSignal(

@@ -103,13 +103,17 @@ std::string soakScript(uint64_t seed, int events) { return Generator(seed).scrip
 std::string backToTheTitle() {
   // Back in front, changes and fades over; the exit dialog, if the back key
   // left it up, closed with "resume"; then home: the options page's back
-  // button, or the menu and its title button on the other pages.
+  // button (twice: an open credits panel has its own back button on the same
+  // spot, which only closes the panel), or the menu and its title button on
+  // the other pages.
   return "activate\n"
          "frames 120\n"
          "key back\n"
          "frames 2\n"
          "tap 260 600\n"
          "frames 60\n"
+         "tap 40 40\n"
+         "frames 40\n"
          "tap 40 40\n"
          "frames 90\n"
          "tap 700 50\n"
