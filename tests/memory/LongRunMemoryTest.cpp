@@ -4,6 +4,7 @@
 // end stays within 10% of the peak it had reached after the first round.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +93,12 @@ TEST(LongRun, PeakMemoryAfterTwentyThousandFramesStaysNearTheFirstRound) {
   const std::string scriptPath = folder + "/rounds.txt";
   std::ofstream(scriptPath) << script;
 
+  // The software GL driver's rasterizer threads keep scene buffers whose
+  // amount depends on how the threads happened to run (tens of MB either way
+  // on a machine with many cores); drawing on the game's own thread leaves the
+  // game's own memory to be measured. The driver reads this when the game
+  // makes its GL context.
+  setenv("LP_NUM_THREADS", "0", 1);
   game::ProgramOptions options;
   options.screenWidth = 384;  // a small 3:4 screen: the rasterising is not what is measured
   options.screenHeight = 512;

@@ -38,6 +38,13 @@ std::string round(int character) {
   return out.str();
 }
 
+// The software GL driver's rasterizer threads keep scene buffers whose amount
+// at any moment depends on how the threads happened to run: resident memory
+// at the title then swings by some 45 MB from round to round, on a machine
+// with many cores more than on one with few. Drawing on the game's own
+// thread leaves the game's own memory to be measured.
+const char* const kOneRasterThread = "LP_NUM_THREADS=0";
+
 std::vector<long> printed(const std::string& output, const std::string& name) {
   std::vector<long> values;
   std::istringstream lines(output);
@@ -57,7 +64,7 @@ TEST(MemoryCycle, TexturesAtTheTitleComeBackAndResidentMemoryLevelsOff) {
   std::ofstream(folder + "/cycle.txt") << script;
   const auto run = reliability::runGame({"--script", folder + "/cycle.txt", "--data-dir", folder + "/data", "--size",
                                          "768x1024", "--assets", reliability::artPack()},
-                                        {"TIVANA_PICTURES_DIR=" + folder + "/pictures"}, 1500);
+                                        {"TIVANA_PICTURES_DIR=" + folder + "/pictures", kOneRasterThread}, 1500);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
   const auto textures = printed(run.output, "textures");
   const auto resident = printed(run.output, "residentKb");
