@@ -78,7 +78,7 @@ struct PageEntry {
   // Takes the game to the page; false when the road is blocked.
   std::function<bool(GameRoad&)> reach;
   // Before each timed frame, frame number n from 0; none: the page is left alone.
-  std::function<void(GameRoad&, int n)> eachFrame;
+  std::function<void(GameRoad&, int n)> eachFrame{};
 };
 
 void moveOnTheForehead(GameRoad& road, int n) {

@@ -139,22 +139,35 @@ void HairRig::blowFully() {
   up(300, 420 + r2());
 }
 
-void HairRig::brushFully() {
+void HairRig::pickUpBrush() {
   const engine::Point at = toolCentre(4);
   down(at.x, at.y);
   up(at.x, at.y);
+}
+
+void HairRig::brushFully() {
+  pickUpBrush();
+  strokeUntilBrushed();
+}
+
+void HairRig::strokeUntilBrushed() {
   dragOnPage(300, 135, 300, 325, 60);
   dragOnPage(250, 335, 250, 515, 60);
   dragOnPage(500, 335, 500, 515, 60, [this] { return page_->cover() != nullptr; });
 }
 
-void HairRig::washAll() {
+void HairRig::washUntilBrush() {
   shower();
   shampooUntilReady();
   rubEveryCell();
   rinse();
   blowFully();
-  brushFully();
+  pickUpBrush();
+}
+
+void HairRig::washAll() {
+  washUntilBrush();
+  strokeUntilBrushed();
 }
 
 std::vector<std::string> HairRig::stillPlaying() const {

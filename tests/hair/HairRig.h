@@ -29,7 +29,7 @@ class HairRig {
     bool cutGuideDone = false;
     bool draw = false;  // real GL drawing (captures, texture counts)
     std::string language = "en";
-    std::string assets;  // default: the art pack
+    std::string assets{};  // default: the art pack
   };
 
   explicit HairRig(const Options& options);
@@ -66,7 +66,10 @@ class HairRig {
   void rinse();
   void grabDryer();
   void blowFully();         // grab, 300 frames over the hair, lift
-  void brushFully();        // grab and 125 strokes, lifting at the last
+  void pickUpBrush();       // tap the brush: down and up on it
+  void brushFully();        // pick up and 125 strokes, lifting at the last
+  // The wash up to a picked-up brush, the hair not yet brushed.
+  void washUntilBrush();
   // Everything from the shower to the end of brushing.
   void washAll();
 
@@ -75,6 +78,9 @@ class HairRig {
   std::vector<std::string> stillPlaying() const;
 
  private:
+  // 125 strokes with the brush in hand, lifting at the last.
+  void strokeUntilBrushed();
+
   std::unique_ptr<pagestest::PageRig> rig_;
   std::shared_ptr<game::Hair> page_;
   std::vector<std::string> log_;

@@ -253,14 +253,7 @@ TEST(WashStage, OnlyDownwardStrokesInsideAZoneCountUpToItsLimit) {
     SCOPED_TRACE(c.what);
     HairRig rig(HairRig::Options{.style = c.style, .washGuideDone = true});
     ASSERT_TRUE(rig.show());
-    rig.shower();
-    rig.shampooUntilReady();
-    rig.rubEveryCell();
-    rig.rinse();
-    rig.blowFully();
-    const engine::Point brush = rig.toolCentre(4);
-    rig.down(brush.x, brush.y);
-    rig.up(brush.x, brush.y);
+    rig.washUntilBrush();
     rig.down(c.moves[0][0], c.moves[0][1] + rig.r2());
     for (const auto& [x, y] : c.moves) rig.move(x, y + rig.r2());
     EXPECT_EQ(rig.wash().brushCounts(), c.counts);
@@ -279,14 +272,7 @@ TEST(WashStage, EachBrushZoneStopsAtItsLimitAndTheWashEndsAtTheHundredAndTwentyF
   REQUIRE_ART_PACK();
   HairRig rig(HairRig::Options{.washGuideDone = true});
   ASSERT_TRUE(rig.show());
-  rig.shower();
-  rig.shampooUntilReady();
-  rig.rubEveryCell();
-  rig.rinse();
-  rig.blowFully();
-  const engine::Point brush = rig.toolCentre(4);
-  rig.down(brush.x, brush.y);
-  rig.up(brush.x, brush.y);
+  rig.washUntilBrush();
   rig.dragOnPage(300, 131, 300, 329, 90);  // 90 downward moves over the top
   EXPECT_EQ(rig.wash().brushCounts(), (std::array<int, 3>{45, 0, 0}));
   EXPECT_EQ(rig.wash().combClips()[0]->currentFrame(), 3) << "a frame on at 15, 30 and 45";

@@ -25,6 +25,10 @@ struct GuideStep {
     bool mirrored = false;
   };
 
+  GuideStep() = default;
+  // A step that frames hole and captions it in a box boxWidth wide.
+  GuideStep(const engine::Rect& hole, double boxWidth, engine::HAlign align, std::string english, std::string thai);
+
   engine::Rect hole;
   // The caption box (twi x the), its alignment (tpos) and texts (ten, tth).
   double boxWidth = 400, boxHeight = 82;

@@ -6,6 +6,8 @@
 namespace game::makeup {
 namespace {
 
+using engine::HAlign;
+
 constexpr int kMakeupEntry = 4;
 constexpr int kAllLocked = 0;
 constexpr double kArrowTurn = -0.7857142857142857;
@@ -15,17 +17,6 @@ GuideFlag flagOf(int tool) { return {kMakeupEntry, tool - 1}; }
 // The step each tool's sub-guide opens with.
 constexpr int kFirstStep[kTools + 1] = {0, 0, 1, 2, 3, 4, 5};
 
-GuideStep step(engine::Rect hole, double boxWidth, const char* english, const char* thai,
-               engine::HAlign align = engine::HAlign::Center) {
-  GuideStep s;
-  s.hole = hole;
-  s.boxWidth = boxWidth;
-  s.align = align;
-  s.english = english;
-  s.thai = thai;
-  return s;
-}
-
 GuideStep::Picture picture(const char* frame, engine::Point at, double rotation = 0) { return {frame, at, rotation}; }
 
 }  // namespace
@@ -34,16 +25,16 @@ GuideSteps makeupSteps(double r2) {
   const engine::Rect bar{27, 688 + r2, 710, 220};
   const engine::Rect eyes{182, 291, 414, 238};
   GuideSteps steps = {
-      step(bar, 400, "Drag to eye", "ลากไปที่ดวงตา"),
-      step(eyes, 500, "Tap and brush eyelash", "กดแล้วลากเพื่อปัดขนตา"),
-      step(bar, 600, "Tap to select eye shadow color", "แตะเพื่อเลือกสีเปลือกตา"),
-      step(bar, 600, "Tap to select color", "แตะเพื่อเลือกสีแก้ม"),
-      step(bar, 600, "Tap to select color", "แตะเพื่อเลือกสีปาก"),
-      step({364, 776, 394, 138}, 700, "Tap to select tool and apply on face",
-           "แตะเพื่อเลือกเครื่องมือและเช็ดบริเวณใบหน้า", engine::HAlign::Right),
-      step(eyes, 500, "Apply on eyelid", "ถูรอบๆเปลือกตา"),
-      step({217, 460, 354, 126}, 600, "Apply on cheek", "ถูรอบๆแก้ม"),
-      step({321, 492, 146, 111}, 600, "Apply on lips", "ทาลิปสติก"),
+      {bar, 400, HAlign::Center, "Drag to eye", "ลากไปที่ดวงตา"},
+      {eyes, 500, HAlign::Center, "Tap and brush eyelash", "กดแล้วลากเพื่อปัดขนตา"},
+      {bar, 600, HAlign::Center, "Tap to select eye shadow color", "แตะเพื่อเลือกสีเปลือกตา"},
+      {bar, 600, HAlign::Center, "Tap to select color", "แตะเพื่อเลือกสีแก้ม"},
+      {bar, 600, HAlign::Center, "Tap to select color", "แตะเพื่อเลือกสีปาก"},
+      {{364, 776, 394, 138}, 700, HAlign::Right, "Tap to select tool and apply on face",
+       "แตะเพื่อเลือกเครื่องมือและเช็ดบริเวณใบหน้า"},
+      {eyes, 500, HAlign::Center, "Apply on eyelid", "ถูรอบๆเปลือกตา"},
+      {{217, 460, 354, 126}, 600, HAlign::Center, "Apply on cheek", "ถูรอบๆแก้ม"},
+      {{321, 492, 146, 111}, 600, HAlign::Center, "Apply on lips", "ทาลิปสติก"},
   };
   steps[0].secondHole = engine::Rect{93.5, 233, 201, 117.5};
   steps[0].picture = picture("curve", {117.9, 482.35});

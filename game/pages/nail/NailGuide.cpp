@@ -51,33 +51,20 @@ void NailGuide::end(std::optional<int> index) {
 }
 
 GuideSteps nailGuideSteps(double ratioY2) {
-  struct Row {
-    engine::Rect hole;
-    double boxWidth, boxHeight;
-    const char* english;
-    const char* thai;
-  };
+  using engine::HAlign;
   const engine::Rect strip{82, 686 + ratioY2, 610, 190};
   const engine::Rect hands{11, 311, 683, 280};
-  const Row rows[] = {
-      {strip, 400, 82, "Tap to select nail length", "แตะเพื่อเลือกความยาวเล็บ"},
-      {strip, 400, 82, "Tap to select nail polish", "แตะเพื่อเลือกสีทาเล็บ"},
-      {strip, 700, 82, "Tap to select bracelet and drag to wrist", "แตะที่กำไลและลากไปใส่ข้อมือ"},
-      {strip, 700, 82, "Tap to select ring and drag to finger", "แตะที่แหวนและลากไปใส่นิ้ว"},
-      {strip, 700, 82, "Tap to select sticker and drag to nail", "แตะที่สติกเกอร์และลากไปใส่เล็บ"},
-      {{11, 312, 676, 274}, 600, 164, "Rub on each nail to delete sticker or nail polish",
+  GuideSteps steps = {
+      {strip, 400, HAlign::Center, "Tap to select nail length", "แตะเพื่อเลือกความยาวเล็บ"},
+      {strip, 400, HAlign::Center, "Tap to select nail polish", "แตะเพื่อเลือกสีทาเล็บ"},
+      {strip, 700, HAlign::Center, "Tap to select bracelet and drag to wrist", "แตะที่กำไลและลากไปใส่ข้อมือ"},
+      {strip, 700, HAlign::Center, "Tap to select ring and drag to finger", "แตะที่แหวนและลากไปใส่นิ้ว"},
+      {strip, 700, HAlign::Center, "Tap to select sticker and drag to nail", "แตะที่สติกเกอร์และลากไปใส่เล็บ"},
+      {{11, 312, 676, 274}, 600, HAlign::Left, "Rub on each nail to delete sticker or nail polish",
        "ถูบริเวณเล็บที่ต้องการเช็ด"},
-      {hands, 500, 82, "Tap on each nail to change", "แตะที่เล็บเพื่อเปลี่ยน"},
-      {hands, 500, 82, "Tap on each nail to change", "แตะที่เล็บเพื่อเปลี่ยน"},
+      {hands, 500, HAlign::Center, "Tap on each nail to change", "แตะที่เล็บเพื่อเปลี่ยน"},
+      {hands, 500, HAlign::Center, "Tap on each nail to change", "แตะที่เล็บเพื่อเปลี่ยน"},
   };
-  GuideSteps steps(std::size(rows));
-  for (size_t i = 0; i < steps.size(); ++i) {
-    steps[i].hole = rows[i].hole;
-    steps[i].boxWidth = rows[i].boxWidth;
-    steps[i].boxHeight = rows[i].boxHeight;
-    steps[i].english = rows[i].english;
-    steps[i].thai = rows[i].thai;
-  }
   // The decoration steps also clear the wrists, the fingers or the nails.
   steps[2].secondHole = engine::Rect{16.5, 87, 313.5, 121.5};
   steps[2].picture = GuideStep::Picture{"curve", {33, 270.05}};
@@ -85,7 +72,7 @@ GuideSteps nailGuideSteps(double ratioY2) {
   steps[3].picture = GuideStep::Picture{"curve", {23.15, 594.4}};
   steps[4].secondHole = engine::Rect{5.5, 241.5, 338, 137};
   steps[4].picture = GuideStep::Picture{"curve", {23.15, 594.4}};
-  steps[5].align = engine::HAlign::Left;
+  steps[5].boxHeight = 164;
   steps[5].above = 160;
   steps[5].picture = GuideStep::Picture{"rotate", {331.4, 302.65}};
   return steps;
