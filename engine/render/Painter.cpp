@@ -169,6 +169,17 @@ void Painter::drawQuad(const RenderState& state, const Rect& local, const Textur
   if (vertexCount_ + 4 > vertices_.size()) vertices_.resize(vertices_.size() * 2);
   Vertex* out = &vertices_[vertexCount_];
   vertexCount_ += 4;
+  if (m.b == 0 && m.c == 0) {
+    // Not rotated or skewed (nearly every quad): each corner's x depends on
+    // its column only and its y on its row only, so two of each are enough.
+    const float x[2] = {static_cast<float>(m.a * xs[0] + m.tx), static_cast<float>(m.a * xs[1] + m.tx)};
+    const float y[2] = {static_cast<float>(m.d * ys[0] + m.ty), static_cast<float>(m.d * ys[1] + m.ty)};
+    for (int corner = 0; corner < 4; ++corner, ++out) {
+      const int col = corner & 1, row = corner >> 1;
+      *out = Vertex{x[col], y[row], us[col], vs[row], colour.r, colour.g, colour.b, colour.a};
+    }
+    return;
+  }
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 2; ++col, ++out) {
       *out = colour;
