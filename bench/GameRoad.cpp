@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/audio/SoundOutput.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/Random.h"
@@ -47,11 +48,13 @@ GameRoad::~GameRoad() {
   sounds_->finishAll();
   game::state() = game::SharedState{};
   engine::setSoundBackend(nullptr);
+  engine::textureUploads::setSpreadOverFrames(false);
 }
 
 void GameRoad::setClock(Clock clock) {
   clock_ = clock;
   engine().painter()->setSending(clock == Clock::Real);
+  engine::textureUploads::setSpreadOverFrames(clock == Clock::Real);
   lastCounter_ = SDL_GetPerformanceCounter();
 }
 

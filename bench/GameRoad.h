@@ -18,7 +18,8 @@ namespace bench {
 // On the virtual clock (the start), frames build their batches without
 // sending them to the driver and every picture being decoded is waited for
 // before each frame; on the real clock the road runs as the game's own loop
-// does: platform time from the wall clock, every frame drawn.
+// does: platform time from the wall clock, every frame drawn, large pictures
+// sent to the GPU in bands over several frames.
 class GameRoad {
  public:
   enum class Clock { Virtual, Real };

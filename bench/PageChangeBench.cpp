@@ -4,7 +4,8 @@
 // same change on the virtual clock, where every picture is there on the
 // frame after it is asked for: the cover's fades, the hub's delays, the
 // voices, and one frame per load step. Printed: the virtual time, the median
-// of 5 real runs, and how far the real one goes beyond the virtual one.
+// of 5 real runs, how far the real one goes beyond the virtual one, and the
+// longest single texture upload on the main thread over the 5 runs.
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/GameRoad.h"
+#include "engine/render/Texture.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/SharedState.h"
 
@@ -68,29 +70,42 @@ double virtualMs(const Change& change) {
   return engine::platformTime().nowMs() - start;
 }
 
-double realMs(const Change& change) {
+// One real run: its milliseconds (-1 when blocked) and its longest single texture upload.
+struct RealRun {
+  double ms = -1;
+  double longestUploadMs = 0;
+};
+
+RealRun realRun(const Change& change) {
   GameRoad road;
-  if (!change.from(road)) return -1;
+  if (!change.from(road)) return {};
   road.setClock(GameRoad::Clock::Real);
+  engine::Texture::resetLongestUpload();
   const auto start = std::chrono::steady_clock::now();
-  if (!change.change(road)) return -1;
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (!change.change(road)) return {};
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          engine::Texture::longestUploadMs()};
 }
 
 }  // namespace
 
 int main() {
-  std::printf("%-24s %12s %12s %12s\n", "change", "virtual ms", "real ms", "beyond ms");
+  std::printf("%-24s %12s %12s %12s %12s\n", "change", "virtual ms", "real ms", "beyond ms", "upload ms");
   for (const Change& change : kChanges) {
     const double fixed = virtualMs(change);
     std::vector<double> runs;
-    for (int run = 0; run < 5; ++run) runs.push_back(realMs(change));
+    double longestUpload = 0;
+    for (int run = 0; run < 5; ++run) {
+      const RealRun real = realRun(change);
+      runs.push_back(real.ms);
+      longestUpload = std::max(longestUpload, real.longestUploadMs);
+    }
     std::sort(runs.begin(), runs.end());
     const double real = runs[2];
     if (fixed < 0 || runs.front() < 0) {
       std::printf("%-24s the road is blocked\n", change.name);
       continue;
     }
-    std::printf("%-24s %12.0f %12.0f %12.0f\n", change.name, fixed, real, real - fixed);
+    std::printf("%-24s %12.0f %12.0f %12.0f %12.1f\n", change.name, fixed, real, real - fixed, longestUpload);
   }
 }

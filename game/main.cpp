@@ -11,6 +11,7 @@
 #include "engine/app/FrameStepper.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/SdlTouchInput.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/runtime/FolderLock.h"
 #include "engine/runtime/SdlRuntimeEvents.h"
 #include "engine/runtime/StoredRecord.h"
@@ -67,6 +68,8 @@ int play(const game::ProgramOptions& options) {
   game::TivanaSalonProject app({screen.width, screen.height, true});
   resized(app.engine(), *window);
   engine::FrameStepper stepper(app.engine());
+  // On the real clock, large pictures go up to the GPU over several frames.
+  engine::textureUploads::setSpreadOverFrames(true);
   app.lifecycle().activate();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!app.lifecycle().quitRequested()) {

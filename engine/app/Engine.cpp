@@ -6,10 +6,13 @@
 #include <malloc.h>
 #endif
 
+#include "engine/render/TextureUploads.h"
 
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+// The real time a frame gives to sending large pictures to the GPU.
+constexpr double kUploadMsPerFrame = 4;
 
 // Pictures are large buffers that come and go with every page. The C
 // library's allocator would otherwise move its threshold for mapping them
@@ -76,6 +79,8 @@ void Engine::advanceFrame() {
   touches_.deliverQueued();
   broadcastEnterFrame();
   clock_.advanceTicks(kTicksPerFrame);
+  // Large pictures go up a few bands a frame, well inside the frame's time.
+  textureUploads::send(kUploadMsPerFrame);
   if (drawsFrames_) render();
 }
 

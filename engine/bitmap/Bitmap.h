@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -17,23 +18,42 @@ class Bitmap {
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
 
-  uint8_t* pixel(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
+  uint8_t* pixel(int x, int y) {
+    forgetPremultiplied();
+    return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  }
   const uint8_t* pixel(int x, int y) const {
     return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   }
   // 0xAARRGGBB of one pixel; transparent black outside the picture.
   uint32_t argbAt(int x, int y) const;
 
-  std::vector<uint8_t>& pixels() { return pixels_; }
+  std::vector<uint8_t>& pixels() {
+    forgetPremultiplied();
+    return pixels_;
+  }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+  // The pixels with their colours multiplied by alpha, as the GPU takes them.
+  std::vector<uint8_t> premultipliedPixels() const;
+  // Works out premultipliedPixels() now and keeps them for the upload, so
+  // that a worker thread can do it ahead of the main thread. Any write
+  // access to the pixels drops them again.
+  void keepPremultiplied();
+  // The kept premultiplied pixels, or null.
+  const std::shared_ptr<const std::vector<uint8_t>>& keptPremultiplied() const { return premultiplied_; }
 
   // Frees the pixels; the bitmap becomes empty. Safe to call twice.
   void dispose();
 
  private:
+  void forgetPremultiplied() { premultiplied_.reset(); }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> pixels_;
+  // Shared by copies, never changed once made.
+  std::shared_ptr<const std::vector<uint8_t>> premultiplied_;
 };
 
 }  // namespace engine

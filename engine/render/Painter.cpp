@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureUploads.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,7 @@ RenderState Painter::stageState() const {
 }
 
 void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
+  if (texture && texture->storage().uploading()) textureUploads::finish(texture->storage());
   if (texture && (texture->disposed() || texture->storage().glId() == 0)) return;
   const unsigned glTexture = texture ? texture->storage().glId() : whiteTexture_;
   const std::optional<Rect>& clip = state.clip;

@@ -2,25 +2,23 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/TextureUploads.h"
 
 namespace engine {
 namespace {
 int gLiveCount = 0;
 size_t gLiveBytes = 0;
+double gLongestUploadMs = 0;
 
-// Colours multiplied by alpha, rounded. Opaque pixels (most of a picture)
-// keep their colour and clear ones become zero, so only the edges are worked.
-std::vector<uint8_t> premultiplied(const Bitmap& bitmap) {
-  std::vector<uint8_t> out(bitmap.pixels());
-  for (size_t i = 0; i < out.size(); i += 4) {
-    const unsigned a = out[i + 3];
-    if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((out[i + c] * a + 127) / 255);
-  }
-  return out;
+// The bitmap's pixels as the GPU takes them, made now when not kept.
+std::shared_ptr<const std::vector<uint8_t>> uploadPixels(const Bitmap& bitmap) {
+  if (bitmap.keptPremultiplied()) return bitmap.keptPremultiplied();
+  return std::make_shared<const std::vector<uint8_t>>(bitmap.premultipliedPixels());
 }
 
 }  // namespace
@@ -46,6 +44,15 @@ void TextureStorage::dispose() {
 }
 
 int TextureStorage::liveCount() { return gLiveCount; }
+double Texture::longestUploadMs() { return gLongestUploadMs; }
+
+void Texture::timed(const std::function<void()>& upload) {
+  const auto start = std::chrono::steady_clock::now();
+  upload();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  gLongestUploadMs = std::max(gLongestUploadMs, ms);
+}
+void Texture::resetLongestUpload() { gLongestUploadMs = 0; }
 size_t TextureStorage::liveBytes() { return gLiveBytes; }
 
 namespace {
@@ -68,11 +75,19 @@ std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> st
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
-  unsigned id = 0;
-  if (gpu::available() && !bitmap.empty()) {
-    id = gpu::createTexture(bitmap.width(), bitmap.height(), premultiplied(bitmap).data());
+  const int w = bitmap.width(), h = bitmap.height();
+  if (!gpu::available() || bitmap.empty()) return fromStorage(std::make_shared<TextureStorage>(w, h, scale, 0));
+  const auto pixels = uploadPixels(bitmap);
+  if (!textureUploads::spreadOverFrames() || !textureUploads::isLarge(w, h)) {
+    unsigned id = 0;
+    timed([&] { id = gpu::createTexture(w, h, pixels->data()); });
+    return fromStorage(std::make_shared<TextureStorage>(w, h, scale, id));
   }
-  return fromStorage(std::make_shared<TextureStorage>(bitmap.width(), bitmap.height(), scale, id));
+  unsigned id = 0;
+  timed([&] { id = gpu::createTexture(w, h, nullptr); });
+  auto storage = std::make_shared<TextureStorage>(w, h, scale, id);
+  textureUploads::queue(storage, pixels);
+  return fromStorage(std::move(storage));
 }
 
 std::shared_ptr<Texture> Texture::empty(int pixelWidth, int pixelHeight, double scale) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,9 @@ class TextureStorage {
   unsigned glId() const { return glId_; }
   bool disposed() const { return disposed_; }
   void dispose();
+  // Some of its rows are still on their way to the GPU (TextureUploads.h).
+  bool uploading() const { return uploading_; }
+  void setUploading(bool uploading) { uploading_ = uploading; }
 
   // Storage not yet freed, and its pixel bytes, across the process (tests
   // check that a page gives back what it took).
@@ -35,6 +39,7 @@ class TextureStorage {
   double scale_;
   unsigned glId_;
   bool disposed_ = false;
+  bool uploading_ = false;
 };
 
 // A picture to draw: a region of some storage, in logical units, optionally
@@ -42,8 +47,10 @@ class TextureStorage {
 // (-frame.x, -frame.y) inside it).
 class Texture {
  public:
-  // Uploads a straight-alpha bitmap (premultiplied on the way). Without a GPU
-  // the texture keeps only its size.
+  // Uploads a straight-alpha bitmap, premultiplied on the way unless the
+  // bitmap keeps its premultiplied pixels; a large one goes up in bands over
+  // the next frames while uploads are spread (TextureUploads.h). Without a
+  // GPU the texture keeps only its size.
   static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
   // A texture that holds only its size, with no GPU memory.
   static std::shared_ptr<Texture> empty(int pixelWidth, int pixelHeight, double scale = 1);
@@ -63,6 +70,13 @@ class Texture {
   bool disposed() const { return storage_->disposed(); }
   // The region in 0..1 texture coordinates of the storage.
   const Rect& uvRect() const { return uv_; }
+
+  // The longest single upload to the GPU so far, in milliseconds of the
+  // real clock (the benchmarks print it), and back to none.
+  static double longestUploadMs();
+  static void resetLongestUpload();
+  // Runs one upload to the GPU, timed for longestUploadMs().
+  static void timed(const std::function<void()>& upload);
 
   // Frees the storage if this texture owns it (sub-textures leave it to their
   // owner). Safe twice.

@@ -20,9 +20,12 @@ std::string assetRoot() { return assetFolder().path(); }
 
 void setAssetRoot(std::string folder) { assetFolder().set(std::move(folder)); }
 
-std::optional<std::string> resolveAssetPath(const std::string& relativePath) {
+namespace {
+
+// The full path, or nothing with the reason in `refusal`.
+std::optional<std::string> resolve(const std::string& relativePath, std::string& refusal) {
   if (relativePath.empty() || relativePath.front() == '/') {
-    logLine("asset path refused (not relative): \"" + relativePath + "\"");
+    refusal = "asset path refused (not relative): \"" + relativePath + "\"";
     return std::nullopt;
   }
   std::string resolved = assetRoot();
@@ -31,12 +34,26 @@ std::optional<std::string> resolveAssetPath(const std::string& relativePath) {
   while (std::getline(segments, segment, '/')) {
     if (segment.empty() || segment == ".") continue;
     if (segment == "..") {
-      logLine("asset path refused (leaves the asset folder): \"" + relativePath + "\"");
+      refusal = "asset path refused (leaves the asset folder): \"" + relativePath + "\"";
       return std::nullopt;
     }
     resolved += "/" + segment;
   }
   return resolved;
+}
+
+}  // namespace
+
+std::optional<std::string> resolveAssetPath(const std::string& relativePath) {
+  std::string refusal;
+  auto resolved = resolve(relativePath, refusal);
+  if (!resolved) logLine(refusal);
+  return resolved;
+}
+
+std::optional<std::string> resolveAssetPathQuietly(const std::string& relativePath) {
+  std::string refusal;
+  return resolve(relativePath, refusal);
 }
 
 }  // namespace engine

@@ -14,5 +14,8 @@ void setAssetRoot(std::string folder);
 // ("asset/sound//name.mp3") and "." segments are dropped. A path that is
 // absolute or climbs out with ".." is refused with one log line.
 std::optional<std::string> resolveAssetPath(const std::string& relativePath);
+// The same without the log line, for a file looked at ahead of its load
+// (the load itself says why it is refused).
+std::optional<std::string> resolveAssetPathQuietly(const std::string& relativePath);
 
 }  // namespace engine

@@ -1,29 +1,33 @@
 #include "engine/runtime/BackgroundWorker.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/time/PlatformTime.h"
 
 namespace engine {
 namespace {
 
-class Worker {
+// Threads taking jobs from one queue, in the order given. With one thread
+// the jobs also finish in that order.
+class Workers {
  public:
-  Worker() {
-    // Jobs post to the platform clock, so it must outlive the worker.
+  explicit Workers(unsigned count) {
+    // Jobs post to the platform clock, so it must outlive the workers.
     platformTime();
-    thread_ = std::thread([this] { run(); });
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { run(); });
   }
-  ~Worker() {
+  ~Workers() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       quitting_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    for (auto& thread : threads_) thread.join();
   }
 
   void add(std::function<void()> work) {
@@ -31,12 +35,12 @@ class Worker {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(std::move(work));
     }
-    wake_.notify_all();
+    wake_.notify_one();
   }
 
   void waitIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
   }
 
  private:
@@ -47,12 +51,13 @@ class Worker {
       if (quitting_) return;
       auto job = std::move(jobs_.front());
       jobs_.pop_front();
-      busy_ = true;
+      ++busy_;
       lock.unlock();
       job();
+      job = nullptr;  // what the job holds goes before the job counts as done
       lock.lock();
-      busy_ = false;
-      if (jobs_.empty()) idle_.notify_all();
+      --busy_;
+      if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
   }
 
@@ -60,20 +65,32 @@ class Worker {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::function<void()>> jobs_;
-  bool busy_ = false;
+  int busy_ = 0;
   bool quitting_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
-Worker& worker() {
-  static Worker instance;
+Workers& orderedWorker() {
+  static Workers instance(1);
+  return instance;
+}
+
+// A few threads, leaving the main thread and the ordered worker a core each.
+Workers& pictureWorkers() {
+  static Workers instance(std::clamp(std::thread::hardware_concurrency(), 4u, 6u) - 2);
   return instance;
 }
 
 }  // namespace
 
-void runInBackground(std::function<void()> work) { worker().add(std::move(work)); }
+void runInBackground(std::function<void()> work) { orderedWorker().add(std::move(work)); }
 
-void waitForBackgroundWork() { worker().waitIdle(); }
+void runOnPictureWorkers(std::function<void()> work) { pictureWorkers().add(std::move(work)); }
+
+void waitForBackgroundWork() {
+  // A picture job never queues ordered work, nor the other way round.
+  pictureWorkers().waitIdle();
+  orderedWorker().waitIdle();
+}
 
 }  // namespace engine

@@ -1,51 +1,13 @@
 #include "engine/runtime/FileLoader.h"
 
-
-#include "engine/bitmap/PngFile.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/BackgroundWorker.h"
+#include "engine/runtime/PictureDecode.h"
 #include "engine/time/PlatformTime.h"
 
 namespace engine {
-
-// Shared by the handle, the worker and the delivery; `cancelled` and `done`
-// are only read and written on the main thread.
-struct PictureLoad::State {
-  std::string relativePath;
-  FileLoader::PictureDone done;
-  bool cancelled = false;
-  bool delivered = false;
-};
-
-namespace {
-
-// The outcome of a decode, handed from the worker to the main thread.
-struct Decoded {
-  Bitmap bitmap;
-  std::string problem;  // empty when the picture decoded
-};
-
-Decoded decodePictureFile(const std::string& path) {
-  const auto bytes = readFileBytes(path);
-  if (!bytes) return {Bitmap(), "missing or unreadable"};
-  auto bitmap = decodePng(*bytes);
-  if (!bitmap) return {Bitmap(), "not a readable PNG"};
-  return {std::move(*bitmap), ""};
-}
-
-void deliver(const std::shared_ptr<PictureLoad::State>& state, Decoded decoded) {
-  if (!decoded.problem.empty()) {
-    logLine("picture \"" + state->relativePath + "\": " + decoded.problem + "; using an empty picture");
-  }
-  if (state->cancelled) return;
-  state->delivered = true;
-  auto done = std::move(state->done);
-  done(std::move(decoded.bitmap));
-}
-
-}  // namespace
 
 PictureLoad::PictureLoad(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
@@ -67,20 +29,21 @@ void PictureLoad::cancel() {
 
 bool PictureLoad::pending() const { return state_ && !state_->cancelled && !state_->delivered; }
 
-PictureLoad FileLoader::loadPicture(const std::string& relativePath, PictureDone done) {
+PictureLoad FileLoader::loadPicture(const PictureRequest& request, PictureDone done) {
   auto state = std::make_shared<PictureLoad::State>();
-  state->relativePath = relativePath;
+  state->relativePath = request.path;
   state->done = std::move(done);
-  const auto path = resolveAssetPath(relativePath);
+  const auto path = resolveAssetPath(request.path);
   if (!path) {
     // resolveAssetPath has said why; the owner still gets its empty picture.
-    platformTime().post([state] { deliver(state, Decoded{}); });
+    platformTime().post([state] { deliverPicture(state, DecodedPicture{}); });
     return PictureLoad(state);
   }
-  runInBackground([state, file = *path] {
+  runInBackground([state, file = *path, tint = request.tint] {
     auto decoded = decodePictureFile(file);
+    prepareForUpload(decoded.bitmap, tint);
     platformTime().post([state, decoded = std::move(decoded)]() mutable {
-      deliver(state, std::move(decoded));
+      deliverPicture(state, std::move(decoded));
     });
   });
   return PictureLoad(state);

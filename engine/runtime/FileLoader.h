@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bitmap/Bitmap.h"
+#include "engine/runtime/PictureRequest.h"
 
 namespace engine {
 
@@ -37,10 +38,12 @@ class FileLoader {
  public:
   using PictureDone = std::function<void(Bitmap)>;
 
-  // Reads and decodes a PNG off the main thread and hands the bitmap to
-  // `done` on the main thread, at a later platformTime().advance. A missing
-  // or damaged file gets one log line naming it, then `done` with an empty bitmap.
-  static PictureLoad loadPicture(const std::string& relativePath, PictureDone done);
+  // Reads and decodes a PNG off the main thread, tints it when asked and
+  // keeps its premultiplied pixels ready for the upload (Bitmap.h), then hands
+  // the bitmap to `done` on the main thread, at a later platformTime().advance.
+  // Loads finish in the order they were started. A missing or damaged file
+  // gets one log line naming it, then `done` with an empty bitmap.
+  static PictureLoad loadPicture(const PictureRequest& request, PictureDone done);
 
   // The bytes of a file, read at once; nothing (and one log line) when it cannot be read.
   static std::optional<std::vector<uint8_t>> readBytes(const std::string& relativePath);

@@ -1,5 +1,7 @@
 #include "game/core/LoadChain.h"
 
+#include "engine/render/TextureUploads.h"
+#include "engine/time/PlatformTime.h"
 #include "game/core/Asset.h"
 
 namespace game {
@@ -14,17 +16,35 @@ void LoadChain::start() {
   stepFunction_(counter_);
 }
 
-void LoadChain::load(const std::string& path, Loaded loaded) {
-  load_ = engine::FileLoader::loadPicture(path, [this, loaded = std::move(loaded)](engine::Bitmap bitmap) {
+engine::PicturesAhead& LoadChain::ahead() {
+  static engine::PicturesAhead pictures;
+  return pictures;
+}
+
+void LoadChain::load(const engine::PictureRequest& request, Loaded loaded) {
+  load_ = ahead().load(request, [this, loaded = std::move(loaded)](engine::Bitmap bitmap) {
     loaded(bitmap);
     bitmap.dispose();
-    next();
+    nextAfterUploads();
+  });
+}
+
+void LoadChain::nextAfterUploads() {
+  uploadWait_.reset();
+  if (!engine::textureUploads::pending()) return next();
+  // The step's picture is still going up in bands: look again at the next turn of the clock.
+  uploadWait_ = std::make_shared<bool>(true);
+  engine::platformTime().post([this, wait = std::weak_ptr<bool>(uploadWait_)] {
+    if (!wait.expired()) nextAfterUploads();
   });
 }
 
 void LoadChain::skip() { next(); }
 
-void LoadChain::cancel() { load_.cancel(); }
+void LoadChain::cancel() {
+  load_.cancel();
+  uploadWait_.reset();
+}
 
 void LoadChain::next() {
   ++counter_;

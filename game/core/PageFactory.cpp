@@ -7,8 +7,13 @@
 namespace game {
 namespace {
 
-std::map<int, PageFactory::Maker>& makers() {
-  static std::map<int, PageFactory::Maker> table;
+struct PageEntry {
+  PageFactory::Maker maker;
+  PageFactory::Pictures pictures;
+};
+
+std::map<int, PageEntry>& pages() {
+  static std::map<int, PageEntry> table;
   return table;
 }
 
@@ -23,19 +28,26 @@ void registerOnce() {
 
 }  // namespace
 
-void PageFactory::registerPage(int pageNumber, Maker maker) {
+void PageFactory::registerPage(int pageNumber, Maker maker, Pictures pictures) {
   registerOnce();
-  makers()[pageNumber] = std::move(maker);
+  pages()[pageNumber] = {std::move(maker), std::move(pictures)};
 }
 
 FacePtr PageFactory::make(int pageNumber) {
   registerOnce();
-  const auto found = makers().find(pageNumber);
-  if (found == makers().end()) {
+  const auto found = pages().find(pageNumber);
+  if (found == pages().end()) {
     engine::logLine("pages: no page " + std::to_string(pageNumber));
     return nullptr;
   }
-  return found->second();
+  return found->second.maker();
+}
+
+std::vector<engine::PictureRequest> PageFactory::picturesOf(int pageNumber) {
+  registerOnce();
+  const auto found = pages().find(pageNumber);
+  if (found == pages().end() || !found->second.pictures) return {};
+  return found->second.pictures();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/runtime/PictureRequest.h"
 
 #include "game/core/Face.h"
 
@@ -13,11 +16,16 @@ namespace game {
 class PageFactory {
  public:
   using Maker = std::function<FacePtr()>;
+  // The pictures a new page's load chain will load, as the game stands now.
+  using Pictures = std::function<std::vector<engine::PictureRequest>()>;
 
-  // Makes `pageNumber` with `maker` from now on.
-  static void registerPage(int pageNumber, Maker maker);
+  // Makes `pageNumber` with `maker` from now on; `pictures`, when given,
+  // says which pictures it loads as it builds.
+  static void registerPage(int pageNumber, Maker maker, Pictures pictures = nullptr);
   // A new page of that number; null (with one log line) for a number no page has.
   static FacePtr make(int pageNumber);
+  // The pictures a page of that number would load now; none when unknown.
+  static std::vector<engine::PictureRequest> picturesOf(int pageNumber);
 };
 
 // The stand-in pages, registered first (game/pages/standin).

@@ -64,6 +64,41 @@ struct PlatePlace {
 constexpr std::array<PlatePlace, 2> kPlates = {{{{67.75, 776.95}, {78.25, 779.55}},
                                                 {{498.85, 793.35}, {505.55, 795.3}}}};
 
+// The hub's own pictures, in its chain's order (the title atlas comes second).
+const char* const kWaitCoverFile = "assetMain/loading2.png";
+const char* const kTitleAtlasFile = "assetMain/titleAsset.png";
+const char* const kLogoFile = "assetMain/newlogo.png";
+const char* const kLoadingPictureFile = "assetMain/loading.png";
+const char* const kTravelAtlasFile = "assetTravel/travelAsset.png";
+const char* const kCameraAtlasFile = "assetMain/cameraAsset.png";
+const std::array<const char*, 3> kExitFiles = {"exitapp/exitbg_2.png", "exitapp/exitexit_2.png",
+                                               "exitapp/exitresume_2.png"};
+
+std::vector<engine::PictureRequest> hubPictures() {
+  std::vector<engine::PictureRequest> pictures{kWaitCoverFile,      kTitleAtlasFile,  kLogoFile,
+                                               kLoadingPictureFile, kTravelAtlasFile, kCameraAtlasFile};
+  pictures.insert(pictures.end(), kExitFiles.begin(), kExitFiles.end());
+  return pictures;
+}
+
+// What the chains load on the way to `page`: the effect atlases of a
+// station, then the page's own pictures.
+std::vector<engine::PictureRequest> picturesOnTheWayTo(int page) {
+  std::vector<engine::PictureRequest> pictures;
+  if (isStation(page)) {
+    for (const EffectFile& file : effectFiles(page)) pictures.push_back(file.path);
+  }
+  const auto own = PageFactory::picturesOf(page);
+  pictures.insert(pictures.end(), own.begin(), own.end());
+  return pictures;
+}
+
+// The page a restart goes back to.
+int resumedPage() {
+  const int played = state().playPage;
+  return played >= kTitle && played <= kOption ? played : kTitle;
+}
+
 // A hub picture and the built-in description its name pairs with.
 look::LookFile atlasFile(const std::string& path) { return {path, LoadChain::descriptionName(path)}; }
 
@@ -119,7 +154,18 @@ void Main::removeLogo() {
   registerHubEvents();
   MyShare::checks();
   shared.textureBlankStrip = engine::Texture::fromBitmap(engine::Bitmap(1908, 230));
-  if (!shared.isInactive) loadTexture_.start();
+  if (shared.isInactive) return;
+  // The first page's pictures decode while the logo and the loading picture wait.
+  expectPictures(hubPictures(), shared.everPlay ? resumedPage() : kTitle);
+  loadTexture_.start();
+}
+
+void Main::expectPictures(std::vector<engine::PictureRequest> first, int page) {
+  const auto onTheWay = picturesOnTheWayTo(page);
+  first.insert(first.end(), onTheWay.begin(), onTheWay.end());
+  engine::PicturesAhead& ahead = LoadChain::ahead();
+  ahead.drop();
+  ahead.expect(first);
 }
 
 void Main::registerHubEvents() {
@@ -142,7 +188,7 @@ void Main::registerHubEvents() {
 void Main::loadAllTexture(int step) {
   SharedState& shared = state();
   switch (step) {
-    case 1: return loadTexture(loadTexture_, "assetMain/loading2.png", shared.textureWaitBG);
+    case 1: return loadTexture(loadTexture_, kWaitCoverFile, shared.textureWaitBG);
     case 2:
       if (!shared.everPlay) return loadTitleAtlases();
       // A restart: the wait cover fades in before the title atlas loads.
@@ -152,13 +198,13 @@ void Main::loadAllTexture(int step) {
                            [cover = imgWaitBG_](double alpha) { cover->setAlpha(alpha); }, 1);
       coverTween_->onComplete([this] { loadTitleAtlases(); });
       return coverTween_->start();
-    case 3: return loadTexture(loadTexture_, "assetMain/newlogo.png", textureLogo_);
-    case 4: return loadTexture(loadTexture_, "assetMain/loading.png", textureLoadTitle_);
-    case 5: return loadAtlas(loadTexture_, atlasFile("assetTravel/travelAsset.png"), shared.textureTravelAsset);
-    case 6: return loadAtlas(loadTexture_, atlasFile("assetMain/cameraAsset.png"), shared.textureCameraAsset);
-    case 7: return loadTexture(loadTexture_, "exitapp/exitbg_2.png", exitBgTexture_);
-    case 8: return loadTexture(loadTexture_, "exitapp/exitexit_2.png", exitExitTexture_);
-    case 9: return loadTexture(loadTexture_, "exitapp/exitresume_2.png", exitResumeTexture_);
+    case 3: return loadTexture(loadTexture_, kLogoFile, textureLogo_);
+    case 4: return loadTexture(loadTexture_, kLoadingPictureFile, textureLoadTitle_);
+    case 5: return loadAtlas(loadTexture_, atlasFile(kTravelAtlasFile), shared.textureTravelAsset);
+    case 6: return loadAtlas(loadTexture_, atlasFile(kCameraAtlasFile), shared.textureCameraAsset);
+    case 7: return loadTexture(loadTexture_, kExitFiles[0], exitBgTexture_);
+    case 8: return loadTexture(loadTexture_, kExitFiles[1], exitExitTexture_);
+    case 9: return loadTexture(loadTexture_, kExitFiles[2], exitResumeTexture_);
     case 10:
       if (imgMaskMenu_) imgMaskMenu_->dispose();
       imgMaskMenu_ = std::make_shared<engine::Quad>(768, 1366, 0xFFFFFF);
@@ -170,7 +216,7 @@ void Main::loadAllTexture(int step) {
 }
 
 void Main::loadTitleAtlases() {
-  loadTexture_.load("assetMain/titleAsset.png", [](engine::Bitmap& bitmap) {
+  loadTexture_.load(kTitleAtlasFile, [](engine::Bitmap& bitmap) {
     SharedState& shared = state();
     shared.texturetitleAsset = LoadChain::atlas(bitmap, "titleAssetXML");
     engine::applyColorTransform(bitmap, ctrans(8));
@@ -239,7 +285,7 @@ void Main::delayfinish4() {
   myTimer3_->stop();
   SharedState& shared = state();
   if (!shared.everPlay) return showpage2(kTitle);
-  shared.goPage = shared.playPage >= kTitle && shared.playPage <= kOption ? shared.playPage : kTitle;
+  shared.goPage = resumedPage();
   shared.selChar = shared.playChar == 0 ? std::nullopt : std::optional<int>(shared.playChar);
   buildPage(shared.goPage);
 }
@@ -295,6 +341,8 @@ void Main::render(engine::Painter& painter, const engine::RenderState& renderSta
 void Main::startPageChange(int page) {
   disarmCharacterChoice();
   state().goPage = page;
+  // The page's pictures decode while the cover fades in and waits.
+  expectPictures({}, page);
   addWaitCover();
   loadPageIn();
 }
@@ -358,6 +406,7 @@ void Main::showpage2(int page) {
 }
 
 void Main::afterChange() {
+  LoadChain::ahead().drop();
   if (!imgWaitBG_) return;
   removeCaption();
   if (state().goPage != kTravel) music().playBG("bgmusic");
@@ -443,6 +492,7 @@ void Main::removeCaption() {
 void Main::gototitle() {
   music().playBG("bgmusic");
   state().everPlay = true;
+  LoadChain::ahead().drop();
   auto done = [this] {
     release(textureLogo_);
     release(textureLoadTitle_);
@@ -499,6 +549,8 @@ void Main::touchSelect(engine::Event& event) {
       disarmCharacterChoice();
       addWaitCover();
       state().selChar = half;
+      // Her hair page's pictures decode while her name is called and the cover fades in.
+      expectPictures({}, kHair);
       voice_ = SoundLoad::play(half == 1 ? "tivana" : "zuli", [this] { soundEnd(); });
       return;
   }
@@ -560,6 +612,7 @@ void Main::cancelPendingWork() {
   timerLabel_.reset();
   loadTexture_.cancel();
   effectChain_.cancel();
+  LoadChain::ahead().drop();
   coverTween_.reset();
   if (auto* engine = engine::Engine::current(); engine && showpageCall_ != 0) engine->clock().cancel(showpageCall_);
   showpageCall_ = 0;

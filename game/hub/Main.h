@@ -112,6 +112,9 @@ class Main : public Face {
   void showpage(int page);
   void showpage2(int page);
   void afterChange();
+  // Drops what was expected, then expects `first` and the pictures on the
+  // way to `page` (LoadChain::ahead()).
+  void expectPictures(std::vector<engine::PictureRequest> first, int page);
   void loadPageOut();
   void coverGone();
   // Caption.

@@ -39,6 +39,8 @@ bool isShortStyle(const std::string& style) {
   return false;
 }
 
+std::string backdropFile() { return "assetHair/hairBG" + state().eventName + ".png"; }
+
 std::unique_ptr<engine::Timer> oneShot(double ms) { return std::make_unique<engine::Timer>(ms, 1); }
 
 void restart(engine::Timer& timer, std::function<void()> handler) {
@@ -70,6 +72,11 @@ bool Hair::isShort(const CharacterLook& look) {
 
 CharacterLook& Hair::look() { return state().look(character_); }
 
+look::LookFile Hair::wetDryFile(const CharacterLook& look) {
+  if (isShort(look)) return {"assetHair/hairWetAndDryS2.png", "hairWetAndDrySXML"};
+  return {"assetHair/hairWetAndDry2.png", "hairWetAndDryXML"};
+}
+
 void Hair::createAsset() {
   character_ = state().selChar.value_or(1) == 2 ? 2 : 1;
   arrayCutHair_ = look().hair2;
@@ -78,9 +85,23 @@ void Hair::createAsset() {
   loadTexture_.start();
 }
 
+std::vector<engine::PictureRequest> Hair::picturesAhead() {
+  const int c = state().selChar.value_or(1) == 2 ? 2 : 1;
+  const CharacterLook& stored = state().look(c);
+  std::vector<engine::PictureRequest> pictures{backdropFile(), wetDryFile(stored).path, kToolAtlas.path,
+                                               kHairAtlas.path};
+  // The page loads both eyes, the same file or not.
+  if (stored.eyer == stored.eyel) pictures.push_back(look::eyeFile(c, stored.eyer).path);
+  if (!kWashGuide.isSet()) pictures.push_back(kArrowGuide.path);
+  if (!kCutGuide.isSet()) pictures.push_back(kSmallGuide.path);
+  const auto face = lookPictures(c, stored);
+  pictures.insert(pictures.end(), face.begin(), face.end());
+  return pictures;
+}
+
 void Hair::loadAllTexture(int step) {
   switch (step) {
-    case 1: return loadTexture(loadTexture_, "assetHair/hairBG" + state().eventName + ".png", textures_.backdrop);
+    case 1: return loadTexture(loadTexture_, backdropFile(), textures_.backdrop);
     case 5: return loadWetDry();
     case 6: return loadAtlas(loadTexture_, kToolAtlas, textures_.tools);
     case 7: return loadAtlas(loadTexture_, kHairAtlas, textures_.hair);
@@ -114,9 +135,8 @@ void Hair::loadFace(int step) {
 // Long or short wet hair, an atlas drawn at 0.8 whose clips show at 1.25.
 void Hair::loadWetDry() {
   hairLong_ = !isShort(look());
-  const char* file = hairLong_ ? "assetHair/hairWetAndDry2.png" : "assetHair/hairWetAndDryS2.png";
-  const char* description = hairLong_ ? "hairWetAndDryXML" : "hairWetAndDrySXML";
-  loadTexture_.load(file, [this, description](engine::Bitmap& bitmap) {
+  const look::LookFile file = wetDryFile(look());
+  loadTexture_.load(file.path, [this, description = file.description](engine::Bitmap& bitmap) {
     textures_.wetDry = LoadChain::atlas(bitmap, description, kWetAtlasScale);
     auto wetClip = [this](const char* prefix, const char* name) {
       auto clip = std::make_shared<MyMovie>(look::lookClipFrames(textures_.wetDry.get(), prefix), kWetClipFps, true);

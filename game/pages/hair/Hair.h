@@ -10,6 +10,7 @@
 #include "engine/runtime/Tween.h"
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
+#include "game/pages/look/LookNames.h"
 #include "game/core/MyMovie.h"
 #include "game/core/StarEffect.h"
 #include "game/pages/guide/GuideOverlay.h"
@@ -50,11 +51,16 @@ class Hair : public Face {
   Hair();
   ~Hair() override;
 
+  // The pictures the page loads as it builds, in its chains' order.
+  static std::vector<engine::PictureRequest> picturesAhead();
+
   void createAsset() override;
   void removeAsset() override;
 
   // Short or long hair, decided once from the stored look.
   static bool isShort(const CharacterLook& look);
+  // The wet and dry hair atlas of that length.
+  static look::LookFile wetDryFile(const CharacterLook& look);
 
   // --- What the stages share ---
   int step() const { return step_; }

@@ -1,28 +1,43 @@
 #include "game/pages/look/LookLoads.h"
 
-#include "engine/bitmap/ColorTransform.h"
 #include "game/core/Face.h"
 
 namespace game {
-namespace {
 
-void tint(engine::Bitmap& bitmap, std::optional<int> row) {
-  if (row && !bitmap.empty()) engine::applyColorTransform(bitmap, Face::ctrans(*row));
+engine::PictureRequest tintedPicture(const std::string& path, std::optional<int> tintRow) {
+  if (!tintRow) return {path};
+  return {path, Face::ctrans(*tintRow)};
 }
 
-}  // namespace
+std::vector<engine::PictureRequest> lookPictures(int character, const CharacterLook& look) {
+  const int c = character;
+  std::vector<engine::PictureRequest> pictures{look::eyeFile(c, look.eyel).path};
+  if (look.eyer != look.eyel) pictures.push_back(look::eyeFile(c, look.eyer).path);
+  for (const look::LookFile& file :
+       {look::lashFile(c), look::mouthFile(c, look.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
+    pictures.push_back(file.path);
+  }
+  const int tint = look::hairTintRow(look);
+  if (look::isFreeCut(look)) {
+    pictures.push_back(tintedPicture(look::cutHairHeadFile().path, tint));
+    pictures.push_back(tintedPicture(look::cutHairSideFile().path, tint));
+  } else {
+    pictures.push_back(tintedPicture(look::namedStyleFile(look.hair[0]).path, tint));
+  }
+  return pictures;
+}
 
 void loadTexture(LoadChain& chain, const std::string& path, engine::TexturePtr& into, std::optional<int> tintRow) {
-  chain.load(path, [&into, tintRow](engine::Bitmap& bitmap) {
-    tint(bitmap, tintRow);
-    into = LoadChain::texture(bitmap);
-  });
+  loadRequestedTexture(chain, tintedPicture(path, tintRow), into);
+}
+
+void loadRequestedTexture(LoadChain& chain, const engine::PictureRequest& picture, engine::TexturePtr& into) {
+  chain.load(picture, [&into](engine::Bitmap& bitmap) { into = LoadChain::texture(bitmap); });
 }
 
 void loadAtlas(LoadChain& chain, const look::LookFile& file, engine::TextureAtlasPtr& into,
                std::optional<int> tintRow) {
-  chain.load(file.path, [&into, tintRow, description = file.description](engine::Bitmap& bitmap) {
-    tint(bitmap, tintRow);
+  chain.load(tintedPicture(file.path, tintRow), [&into, description = file.description](engine::Bitmap& bitmap) {
     into = LoadChain::atlas(bitmap, description);
   });
 }

@@ -24,6 +24,11 @@ std::shared_ptr<engine::TextField> versionText() {
   return text;
 }
 
+const look::LookFile kOptionAtlas{"assetMain/optionAsset.png", "optionAssetXML"};
+const look::LookFile kCreditsAtlas{"assetMain/credits.png", "creditsXML"};
+const look::LookFile kSlideAtlas{"assetMain/OptionSlide.png", "optionSlideXML"};
+const char* const kCreditBackdrop = "assetMain/credit_bg.png";
+
 }  // namespace
 
 Option::Option()
@@ -36,12 +41,16 @@ void Option::createAsset() {
   numLoad_.start();
 }
 
+std::vector<engine::PictureRequest> Option::picturesAhead() {
+  return {kOptionAtlas.path, kCreditsAtlas.path, kCreditBackdrop, kSlideAtlas.path};
+}
+
 void Option::loadOptionTexture(int step) {
   switch (step) {
-    case 1: return loadAtlas(numLoad_, {"assetMain/optionAsset.png", "optionAssetXML"}, textureOptionAsset_);
-    case 2: return loadAtlas(numLoad_, {"assetMain/credits.png", "creditsXML"}, textureCreditsAsset_);
-    case 3: return loadTexture(numLoad_, "assetMain/credit_bg.png", textureCreditBG_);
-    case 4: return loadAtlas(numLoad_, {"assetMain/OptionSlide.png", "optionSlideXML"}, textureOptionSlide_);
+    case 1: return loadAtlas(numLoad_, kOptionAtlas, textureOptionAsset_);
+    case 2: return loadAtlas(numLoad_, kCreditsAtlas, textureCreditsAsset_);
+    case 3: return loadTexture(numLoad_, kCreditBackdrop, textureCreditBG_);
+    case 4: return loadAtlas(numLoad_, kSlideAtlas, textureOptionSlide_);
     default: loadComplete();
   }
 }

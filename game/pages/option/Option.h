@@ -23,6 +23,9 @@ class Option : public Face {
   Option();
   ~Option() override;
 
+  // The pictures the page loads, in its chain's order.
+  static std::vector<engine::PictureRequest> picturesAhead();
+
   void createAsset() override;
   void removeAsset() override;
 

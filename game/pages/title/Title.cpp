@@ -53,6 +53,15 @@ bool sharesHair(const CharacterLook& tivana, const CharacterLook& zuli) {
   return zuli.late == tivana.late && zuli.hair[1] == tivana.hair[1];
 }
 
+look::LookFile characterAssetFile() {
+  return {"assetMain/characterAsset" + state().eventName + ".png", "characterAssetXML"};
+}
+
+// A character's last named style in her colour.
+engine::PictureRequest hairPicture(const CharacterLook& look) {
+  return tintedPicture(look::namedStyleFile(look.late).path, look::hairTintRow(look));
+}
+
 }  // namespace
 
 Title::Title() : Face(kTitle), chain_([this](int step) { loadTitleTexture(step); }) {}
@@ -68,16 +77,21 @@ void Title::loadTitleTexture(int step) {
   const CharacterLook& tivana = state().look(1);
   const CharacterLook& zuli = state().look(2);
   switch (step) {
-    case 1:
-      return loadAtlas(chain_, {"assetMain/characterAsset" + state().eventName + ".png", "characterAssetXML"},
-                       textureCharacterAsset_);
-    case 2:
-      return loadTexture(chain_, look::namedStyleFile(tivana.late).path, texturec1Hair0_, look::hairTintRow(tivana));
+    case 1: return loadAtlas(chain_, characterAssetFile(), textureCharacterAsset_);
+    case 2: return loadRequestedTexture(chain_, hairPicture(tivana), texturec1Hair0_);
     case 3:
       if (sharesHair(tivana, zuli)) return chain_.skip();
-      return loadTexture(chain_, look::namedStyleFile(zuli.late).path, texturec2Hair0_, look::hairTintRow(zuli));
+      return loadRequestedTexture(chain_, hairPicture(zuli), texturec2Hair0_);
     default: build();
   }
+}
+
+std::vector<engine::PictureRequest> Title::picturesAhead() {
+  const CharacterLook& tivana = state().look(1);
+  const CharacterLook& zuli = state().look(2);
+  std::vector<engine::PictureRequest> pictures{characterAssetFile().path, hairPicture(tivana)};
+  if (!sharesHair(tivana, zuli)) pictures.push_back(hairPicture(zuli));
+  return pictures;
 }
 
 void Title::build() {

@@ -20,6 +20,9 @@ class Title : public Face {
   Title();
   ~Title() override;
 
+  // The pictures the page loads, in its chain's order.
+  static std::vector<engine::PictureRequest> picturesAhead();
+
   void createAsset() override;
   void removeAsset() override;
 

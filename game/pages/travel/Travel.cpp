@@ -15,9 +15,13 @@ namespace {
 using travel::travelLayout;
 
 // The destination picked on the travel bar, 1 when none or out of range.
-int pickedDestination() {
+bool destinationPicked() {
   const std::optional<int>& picked = state().mytravel;
-  if (picked && *picked >= 1 && *picked <= travel::kDestinations) return *picked;
+  return picked && *picked >= 1 && *picked <= travel::kDestinations;
+}
+
+int pickedDestination() {
+  if (destinationPicked()) return *state().mytravel;
   engine::logLine("travel: no destination 1..10 picked; showing destination 1");
   return 1;
 }
@@ -38,6 +42,19 @@ void Travel::createAsset() {
   shown_ = pickedDestination();
   cover_.make();
   buildChain_.start();
+}
+
+std::vector<engine::PictureRequest> Travel::picturesAhead() {
+  const int k = chosenCharacter();
+  const int shown = destinationPicked() ? *state().mytravel : 1;
+  std::vector<engine::PictureRequest> pictures;
+  for (const look::LookFile& file : {travel::backdropFile(shown), travel::characterFile(k), travel::outfitFile(k, shown),
+                                     look::nailFile(), look::decorationFile(), travel::accessoryFile(k, shown)}) {
+    pictures.push_back(file.path);
+  }
+  const auto look = lookPictures(k, state().look(k));
+  pictures.insert(pictures.end(), look.begin(), look.end());
+  return pictures;
 }
 
 void Travel::loadTravel(int step) {

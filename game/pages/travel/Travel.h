@@ -24,6 +24,9 @@ class Travel : public Face {
   Travel();
   ~Travel() override;
 
+  // The pictures the page loads as it builds, in its chain's order.
+  static std::vector<engine::PictureRequest> picturesAhead();
+
   void createAsset() override;
   void removeAsset() override;
   // The travel bar has set state().mytravel to another destination.
