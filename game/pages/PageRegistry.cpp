@@ -16,11 +16,11 @@ namespace game {
 void registerBuiltPages() {
   PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); }, Title::picturesAhead);
   PageFactory::registerPage(kHair, [] { return std::make_shared<Hair>(); }, Hair::picturesAhead);
-  PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); });
+  PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); }, Makeup::picturesAhead);
   PageFactory::registerPage(kTravel, [] { return std::make_shared<Travel>(); }, Travel::picturesAhead);
-  PageFactory::registerPage(kHairColor, [] { return std::make_shared<HairColor>(); });
+  PageFactory::registerPage(kHairColor, [] { return std::make_shared<HairColor>(); }, HairColor::picturesAhead);
   PageFactory::registerPage(kOption, [] { return std::make_shared<Option>(); }, Option::picturesAhead);
-  PageFactory::registerPage(kNail, [] { return std::make_shared<Nail>(); });
+  PageFactory::registerPage(kNail, [] { return std::make_shared<Nail>(); }, Nail::picturesAhead);
 }
 
 }  // namespace game

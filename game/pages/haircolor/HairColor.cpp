@@ -29,6 +29,8 @@ look::LookFile colorAssetFile() {
 
 int chosenCharacter() { return state().selChar.value_or(1) == 2 ? 2 : 1; }
 
+std::string backdropFile() { return "assetHair/hairBG" + state().eventName + ".png"; }
+
 engine::Point buttonAt(int colour) { return {16 + kButtonPitch * (colour - 1), 909 + state().ratioY2}; }
 
 void forEachEye(const FaceLayers& face, const std::function<void(MyMovie&)>& action) {
@@ -53,11 +55,25 @@ void HairColor::createAsset() {
   chain_.start();
 }
 
+std::vector<engine::PictureRequest> HairColor::picturesAhead() {
+  const int k = chosenCharacter();
+  const CharacterLook& look = state().look(k);
+  std::vector<engine::PictureRequest> pictures{backdropFile()};
+  for (const look::LookFile& file :
+       {kColorTool, colorAssetFile(), look::eyeFile(k, look.eyel), look::eyeFile(k, look.eyer), look::lashFile(k),
+        look::mouthFile(k, look.mouth), look::cheekFile(k), look::eyeshadowFile(k)}) {
+    pictures.push_back(file.path);
+  }
+  const auto hair = hairPictures(look);
+  pictures.insert(pictures.end(), hair.begin(), hair.end());
+  return pictures;
+}
+
 void HairColor::loadStep(int step) {
   const CharacterLook& look = state().look(character_);
   const int k = character_;
   switch (step) {
-    case 1: return loadTexture(chain_, "assetHair/hairBG" + state().eventName + ".png", backdrop_);
+    case 1: return loadTexture(chain_, backdropFile(), backdrop_);
     case 2: return loadAtlas(chain_, kColorTool, colorTool_);
     case 3: return loadAtlas(chain_, colorAssetFile(), colorAsset_);
     case 4: return loadAtlas(chain_, look::eyeFile(k, look.eyel), eyeLeft_);

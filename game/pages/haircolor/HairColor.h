@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
@@ -32,6 +33,10 @@ class HairColor : public Face {
 
   HairColor();
   ~HairColor() override;
+
+  // The pictures the page's load chains load as it builds, in their order:
+  // its own, her face, then her hair in its colour.
+  static std::vector<engine::PictureRequest> picturesAhead();
 
   void createAsset() override;
   void removeAsset() override;

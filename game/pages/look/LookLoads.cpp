@@ -17,14 +17,15 @@ std::vector<engine::PictureRequest> lookPictures(int character, const CharacterL
        {look::lashFile(c), look::mouthFile(c, look.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
     pictures.push_back(file.path);
   }
-  const int tint = look::hairTintRow(look);
-  if (look::isFreeCut(look)) {
-    pictures.push_back(tintedPicture(look::cutHairHeadFile().path, tint));
-    pictures.push_back(tintedPicture(look::cutHairSideFile().path, tint));
-  } else {
-    pictures.push_back(tintedPicture(look::namedStyleFile(look.hair[0]).path, tint));
-  }
+  const auto hair = hairPictures(look);
+  pictures.insert(pictures.end(), hair.begin(), hair.end());
   return pictures;
+}
+
+std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look) {
+  const int tint = look::hairTintRow(look);
+  if (!look::isFreeCut(look)) return {tintedPicture(look::namedStyleFile(look.hair[0]).path, tint)};
+  return {tintedPicture(look::cutHairHeadFile().path, tint), tintedPicture(look::cutHairSideFile().path, tint)};
 }
 
 void loadTexture(LoadChain& chain, const std::string& path, engine::TexturePtr& into, std::optional<int> tintRow) {

@@ -18,6 +18,8 @@ engine::PictureRequest tintedPicture(const std::string& path, std::optional<int>
 // The pictures of a character's look as a page loads them: her face (the
 // right eye only when it is not the left one) and her stored hair in its colour.
 std::vector<engine::PictureRequest> lookPictures(int character, const CharacterLook& look);
+// The stored hair in its colour: the named style's picture, or the free cut's head and side.
+std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look);
 
 // Steps of a page's load chain that fill one picture the page owns: a plain
 // texture, or an atlas with the file's built-in description. A hair picture

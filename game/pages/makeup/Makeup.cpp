@@ -20,6 +20,8 @@ constexpr double kScreenWidth = 768, kScreenHeight = 1366;
 
 int chosenCharacter() { return state().selChar.value_or(1) == 2 ? 2 : 1; }
 
+std::string backgroundFile() { return "assetMakeup/makeupBG" + state().eventName + ".png"; }
+
 engine::TexturePtr transparentTexture(int width, int height) {
   return LoadChain::texture(engine::Bitmap(width, height, 0x00000000));
 }
@@ -51,11 +53,29 @@ void Makeup::createAsset() {
   chain_.start();
 }
 
-bool Makeup::allGuidesDone() const {
+bool Makeup::allGuidesDone() {
   for (int tool = 1; tool <= kTools; ++tool) {
     if (!MakeupGuide::done(tool)) return false;
   }
   return true;
+}
+
+std::vector<engine::PictureRequest> Makeup::picturesAhead() {
+  const int c = chosenCharacter();
+  const CharacterLook& look = state().look(c);
+  std::vector<engine::PictureRequest> pictures{kPageAtlas.path, kApplicatorAtlas.path, backgroundFile()};
+  for (const look::LookFile& file : {look::cheekFile(c), look::eyeshadowFile(c), look::lashFile(c)}) {
+    pictures.push_back(file.path);
+  }
+  if (!allGuidesDone()) pictures.push_back(kGuideAtlas.path);
+  const auto hair = hairPictures(look);
+  pictures.insert(pictures.end(), hair.begin(), hair.end());
+  // The page loads both eyes, the same file or not.
+  for (const look::LookFile& file :
+       {look::mouthFile(c, look.mouth), look::eyeFile(c, look.eyel), look::eyeFile(c, look.eyer)}) {
+    pictures.push_back(file.path);
+  }
+  return pictures;
 }
 
 // One picture at a time: the page's own atlases and background, the face
@@ -68,7 +88,7 @@ void Makeup::loadMakeupTexture(int step) {
   switch (step) {
     case 1: return loadAtlas(chain_, kPageAtlas, textures_.page);
     case 2: return loadAtlas(chain_, kApplicatorAtlas, textures_.applicators);
-    case 3: return loadTexture(chain_, "assetMakeup/makeupBG" + state().eventName + ".png", textures_.background);
+    case 3: return loadTexture(chain_, backgroundFile(), textures_.background);
     case 4: return loadAtlas(chain_, look::cheekFile(character_), textures_.face.cheek);
     case 5: return loadAtlas(chain_, look::eyeshadowFile(character_), textures_.face.eyeshadow);
     case 6: return loadAtlas(chain_, look::lashFile(character_), textures_.face.lash);

@@ -44,6 +44,9 @@ class Makeup : public Face {
   Makeup();
   ~Makeup() override;
 
+  // The pictures the page's load chain loads as it builds, in its order.
+  static std::vector<engine::PictureRequest> picturesAhead();
+
   void createAsset() override;
   void removeAsset() override;
 
@@ -71,7 +74,7 @@ class Makeup : public Face {
   void addToolButtons();
   void addMarkers();
   engine::TexturePtr frame(const engine::TextureAtlasPtr& atlas, const std::string& name) const;
-  bool allGuidesDone() const;
+  static bool allGuidesDone();
 
   // Face layers and eye states (MakeupFace.cpp).
   LookRenderer renderer() const;

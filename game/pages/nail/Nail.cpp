@@ -19,6 +19,11 @@ constexpr double kBurstLifespan = 0.6, kBurstSeconds = 0.1;
 constexpr double kShieldWidth = 768, kShieldHeight = 1366, kShieldY = -171;
 constexpr double kCornerX = 635, kCornerWidth = 133, kCornerHeight = 130;
 
+// The page's own atlases, each with the description its name pairs with.
+const std::array<const char*, 4> kPageAtlases = {"assetNail/nailAsset.png", "assetNail/nailPad1.png",
+                                                 "assetNail/nailPad2.png", "assetNail/nailPillow.png"};
+const look::LookFile kArrowAtlas{"guide/allarrow.png", "guideArrowXML"};
+
 void loadPageAtlas(LoadChain& chain, const std::string& path, engine::TextureAtlasPtr& into) {
   loadAtlas(chain, {path, LoadChain::descriptionName(path)}, into);
 }
@@ -48,16 +53,24 @@ void Nail::createAsset() {
   chain_.start();
 }
 
+std::vector<engine::PictureRequest> Nail::picturesAhead() {
+  std::vector<engine::PictureRequest> pictures(kPageAtlases.begin(), kPageAtlases.end());
+  pictures.insert(pictures.end(), {look::nailFile().path, look::decorationFile().path});
+  if (NailGuide::anyDue()) pictures.push_back(kArrowAtlas.path);
+  pictures.push_back(NailStrip::file(kLength));
+  return pictures;
+}
+
 void Nail::loadStep(int step) {
   switch (step) {
-    case 1: return loadPageAtlas(chain_, "assetNail/nailAsset.png", pageAtlas_);
-    case 2: return loadPageAtlas(chain_, "assetNail/nailPad1.png", pad1Atlas_);
-    case 3: return loadPageAtlas(chain_, "assetNail/nailPad2.png", pad2Atlas_);
-    case 4: return loadPageAtlas(chain_, "assetNail/nailPillow.png", pillowAtlas_);
+    case 1: return loadPageAtlas(chain_, kPageAtlases[0], pageAtlas_);
+    case 2: return loadPageAtlas(chain_, kPageAtlases[1], pad1Atlas_);
+    case 3: return loadPageAtlas(chain_, kPageAtlases[2], pad2Atlas_);
+    case 4: return loadPageAtlas(chain_, kPageAtlases[3], pillowAtlas_);
     case 5: return loadAtlas(chain_, look::nailFile(), nailAtlas_);
     case 6: return loadAtlas(chain_, look::decorationFile(), decorationAtlas_);
     case 7:
-      if (NailGuide::anyDue()) return loadAtlas(chain_, {"guide/allarrow.png", "guideArrowXML"}, arrowAtlas_);
+      if (NailGuide::anyDue()) return loadAtlas(chain_, kArrowAtlas, arrowAtlas_);
       return chain_.skip();
     default: build();
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
@@ -28,6 +29,10 @@ class Nail : public Face {
  public:
   Nail();
   ~Nail() override;
+
+  // The pictures the page's load chains load as it builds, in their order:
+  // its atlases, then the first tool page's strip.
+  static std::vector<engine::PictureRequest> picturesAhead();
 
   void createAsset() override;
   void removeAsset() override;

@@ -8,8 +8,6 @@ namespace game::nail {
 namespace {
 constexpr double kBackgroundScale = 10;
 constexpr double kMarkerDx = -20, kMarkerDy = -40;
-
-std::string stripFile(int page) { return "assetNail/nailTool" + std::to_string(page) + ".png"; }
 }  // namespace
 
 NailStrip::NailStrip(engine::ButtonPtr left, engine::ButtonPtr right, engine::TexturePtr marker, double ratioY2)
@@ -20,9 +18,9 @@ NailStrip::NailStrip(engine::ButtonPtr left, engine::ButtonPtr right, engine::Te
           engine::Rect{0, 0, StripTable::kWindowWidth, kWindowHeight + ratioY2})),
       chain_([this](int step) {
         if (step == 1) {
-          chain_.load(stripFile(loading_), [this](engine::Bitmap& bitmap) {
+          chain_.load(file(loading_), [this](engine::Bitmap& bitmap) {
             Face::release(atlas_);
-            atlas_ = LoadChain::atlas(bitmap, LoadChain::descriptionName(stripFile(loading_)));
+            atlas_ = LoadChain::atlas(bitmap, LoadChain::descriptionName(file(loading_)));
           });
           return;
         }
@@ -40,6 +38,8 @@ NailStrip::NailStrip(engine::ButtonPtr left, engine::ButtonPtr right, engine::Te
 }
 
 NailStrip::~NailStrip() = default;
+
+std::string NailStrip::file(int page) { return "assetNail/nailTool" + std::to_string(page) + ".png"; }
 
 void NailStrip::load(int page, ItemTouch onItem, std::function<void()> ready) {
   swipe_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/Button.h"
@@ -34,6 +35,8 @@ class NailStrip {
   SwipeStrip* swipe() const { return swipe_.get(); }
   const engine::ImagePtr& marker() const { return marker_; }
 
+  // The strip picture of tool page 1..6.
+  static std::string file(int page);
   // Loads the strip of tool page 1..6; `ready` runs once it is in the window.
   void load(int page, ItemTouch onItem, std::function<void()> ready);
   // Takes the items, the marker and the background out of the strip.
