@@ -25,6 +25,8 @@ void LoadChain::load(const engine::PictureRequest& request, Loaded loaded) {
   load_ = ahead().load(request, [this, loaded = std::move(loaded)](engine::Bitmap bitmap) {
     loaded(bitmap);
     bitmap.dispose();
+    // The handler loaded again: the step goes on with that picture.
+    if (load_.pending()) return;
     nextAfterUploads();
   });
 }

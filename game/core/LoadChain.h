@@ -43,7 +43,8 @@ class LoadChain {
   // Step counter back to 1 and the step function (drops a pending load).
   void start();
   // From inside a step: loads a picture by its path under the asset root,
-  // tinted when the request says so.
+  // tinted when the request says so. A handler may load again: the step
+  // then ends with that second picture's handler.
   void load(const engine::PictureRequest& request, Loaded loaded);
   // From inside a step: counter + 1 and the next step.
   void skip();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
-#include "engine/bitmap/ColorTransform.h"
 #include "engine/display/Stage.h"
 #include "game/core/Asset.h"
 #include "game/core/Music.h"
@@ -74,8 +73,11 @@ const char* const kCameraAtlasFile = "assetMain/cameraAsset.png";
 const std::array<const char*, 3> kExitFiles = {"exitapp/exitbg_2.png", "exitapp/exitexit_2.png",
                                                "exitapp/exitresume_2.png"};
 
+// The title atlas darkened (the menu's pressed buttons and marks), tinted on a picture worker.
+engine::PictureRequest darkTitleAtlas() { return {kTitleAtlasFile, Face::ctrans(8)}; }
+
 std::vector<engine::PictureRequest> hubPictures() {
-  std::vector<engine::PictureRequest> pictures{kWaitCoverFile,      kTitleAtlasFile,  kLogoFile,
+  std::vector<engine::PictureRequest> pictures{kWaitCoverFile,      kTitleAtlasFile,  darkTitleAtlas(), kLogoFile,
                                                kLoadingPictureFile, kTravelAtlasFile, kCameraAtlasFile};
   pictures.insert(pictures.end(), kExitFiles.begin(), kExitFiles.end());
   return pictures;
@@ -215,12 +217,19 @@ void Main::loadAllTexture(int step) {
   }
 }
 
+// The title atlas, then in the same step its darkened copy; a title atlas
+// that did not load (one log line) gives an empty copy without a second try.
 void Main::loadTitleAtlases() {
-  loadTexture_.load(kTitleAtlasFile, [](engine::Bitmap& bitmap) {
+  loadTexture_.load(kTitleAtlasFile, [this](engine::Bitmap& bitmap) {
     SharedState& shared = state();
     shared.texturetitleAsset = LoadChain::atlas(bitmap, "titleAssetXML");
-    engine::applyColorTransform(bitmap, ctrans(8));
-    shared.texturetitleAssetBlack = LoadChain::atlas(bitmap, "titleAssetXML");
+    if (bitmap.empty()) {
+      shared.texturetitleAssetBlack = LoadChain::atlas(bitmap, "titleAssetXML");
+      return;
+    }
+    loadTexture_.load(darkTitleAtlas(), [](engine::Bitmap& dark) {
+      state().texturetitleAssetBlack = LoadChain::atlas(dark, "titleAssetXML");
+    });
   });
 }
 

@@ -118,6 +118,26 @@ TEST_F(PageBase, TheChainLoadsOneFileAtATimeAndGoesOnPastAMissingOne) {
   EXPECT_EQ(logLines.size(), 1u);  // the missing file, named once
 }
 
+TEST_F(PageBase, AHandlerThatLoadsAgainHoldsItsStepUntilTheSecondPictureIsIn) {
+  std::vector<std::string> done;
+  std::unique_ptr<LoadChain> chain;
+  chain = std::make_unique<LoadChain>([&](int step) {
+    if (step > 1) return done.push_back("step " + std::to_string(step));
+    chain->load("assetMain/loading2.png", [&](engine::Bitmap&) {
+      done.push_back("first");
+      chain->load({"assetMain/loading2.png", Face::ctrans(8)},
+                  [&](engine::Bitmap& second) { done.push_back(second.empty() ? "second empty" : "second"); });
+    });
+  });
+  chain->start();
+  deliverLoads();
+  EXPECT_EQ(done, std::vector<std::string>{"first"});
+  EXPECT_TRUE(chain->loading());
+  EXPECT_EQ(chain->counter(), 1);
+  deliverLoads();
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second", "step 2"}));
+}
+
 TEST_F(PageBase, ACancelledLoadNeverCompletesAndAClosedGateCountsOnWithoutRunning) {
   int steps = 0, completions = 0;
   std::unique_ptr<LoadChain> chain;
