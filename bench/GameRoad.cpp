@@ -123,6 +123,12 @@ void GameRoad::menuButton(int k) {
   tapOn(*menu.button(k));
 }
 
+bool GameRoad::openStation(int page) {
+  if (!game::isStation(page)) return false;
+  menuButton(page + 1);  // the menu's buttons 3 to 6 open the stations, pages 2 to 5
+  return pageReady(page);
+}
+
 bool GameRoad::travelTo(int n) {
   menuButton(kTravelButton);
   frames(13);

@@ -50,6 +50,8 @@ class GameRoad {
   bool chooseCharacter(int character);
   // Opens the menu's fan and taps its button `k` (1..9).
   void menuButton(int k);
+  // Through the menu to station `page` (kHair .. kNail), until it shows with the hub's cover gone.
+  bool openStation(int page);
   // Through the menu's travel bar (its arrows) to destination `n`, until its
   // page is built; false when the arrows cannot bring it into the window.
   bool travelTo(int n);

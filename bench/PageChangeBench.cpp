@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/GameRoad.h"
@@ -26,14 +28,14 @@ using bench::GameRoad;
 constexpr int kTitleButton = 9;
 
 struct Change {
-  const char* name;
+  std::string name;
   // On the virtual clock: to the page the change starts from.
   std::function<bool(GameRoad&)> from;
   // The change itself, until the new page is ready.
   std::function<bool(GameRoad&)> change;
 };
 
-const Change kChanges[] = {
+const std::vector<Change> kChanges = {
     {"cold start -> title", [](GameRoad&) { return true; }, [](GameRoad& road) { return road.titleReady(); }},
     {"title -> options", [](GameRoad& road) { return road.titleReady(); },
      [](GameRoad& road) {
@@ -60,6 +62,27 @@ const Change kChanges[] = {
        return road.pageReady(game::kTitle);
      }},
 };
+
+// Into a station from the hair page, and out of it to the title.
+std::vector<Change> stationChanges(int station, const std::string& name) {
+  const auto reach = [station](GameRoad& road) { return road.chooseCharacter(1) && road.openStation(station); };
+  return {{"hair -> " + name, [](GameRoad& road) { return road.chooseCharacter(1); },
+           [station](GameRoad& road) { return road.openStation(station); }},
+          {name + " -> title", reach, [](GameRoad& road) {
+             road.menuButton(kTitleButton);
+             return road.pageReady(game::kTitle);
+           }}};
+}
+
+std::vector<Change> allChanges() {
+  std::vector<Change> changes = kChanges;
+  for (const auto& [station, name] : {std::pair{game::kHairColor, "hair colour"}, std::pair{game::kMakeup, "makeup"},
+                                      std::pair{game::kNail, "nail"}}) {
+    const auto more = stationChanges(station, name);
+    changes.insert(changes.end(), more.begin(), more.end());
+  }
+  return changes;
+}
 
 // Milliseconds of one change, or -1 when its road is blocked.
 double virtualMs(const Change& change) {
@@ -89,9 +112,12 @@ RealRun realRun(const Change& change) {
 
 }  // namespace
 
-int main() {
+// With an argument, only the changes whose names hold it.
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
   std::printf("%-24s %12s %12s %12s %12s\n", "change", "virtual ms", "real ms", "beyond ms", "upload ms");
-  for (const Change& change : kChanges) {
+  for (const Change& change : allChanges()) {
+    if (change.name.find(only) == std::string::npos) continue;
     const double fixed = virtualMs(change);
     std::vector<double> runs;
     double longestUpload = 0;
@@ -103,9 +129,9 @@ int main() {
     std::sort(runs.begin(), runs.end());
     const double real = runs[2];
     if (fixed < 0 || runs.front() < 0) {
-      std::printf("%-24s the road is blocked\n", change.name);
+      std::printf("%-24s the road is blocked\n", change.name.c_str());
       continue;
     }
-    std::printf("%-24s %12.0f %12.0f %12.0f %12.1f\n", change.name, fixed, real, real - fixed, longestUpload);
+    std::printf("%-24s %12.0f %12.0f %12.0f %12.1f\n", change.name.c_str(), fixed, real, real - fixed, longestUpload);
   }
 }
