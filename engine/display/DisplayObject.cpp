@@ -46,6 +46,7 @@ const Matrix& DisplayObject::transformationMatrix() const {
   m.d = scaleY_ * cosR;
   m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
   m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+  onlyMoved_ = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
   matrixValid_ = true;
   return m;
 }
@@ -128,7 +129,7 @@ void DisplayObject::dispatchEvent(Event& event) {
 RenderState RenderState::forChild(const DisplayObject& child) const {
   const Matrix& m = child.transformationMatrix();
   RenderState s = *this;
-  if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+  if (child.onlyMoved()) {
     // Only moved (most children): the same sums as the full product, fewer of them.
     s.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
     s.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;

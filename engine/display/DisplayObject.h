@@ -57,6 +57,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Maps this object's coordinates into its parent's (kept until the
   // placement changes).
   const Matrix& transformationMatrix() const;
+  // Its transform only moves it (no scale, rotation or skew): most objects.
+  bool onlyMoved() const {
+    transformationMatrix();
+    return onlyMoved_;
+  }
   // Maps this object's coordinates into `space` (null: the stage / top-most ancestor).
   Matrix transformationMatrixTo(const DisplayObject* space) const;
   Point localToGlobal(double lx, double ly) const;
@@ -100,14 +105,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   friend class Container;
-  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
+  // What drawing reads of every object every frame comes first, close together.
   double alpha_ = 1;
   mutable Matrix matrix_;
   mutable bool matrixValid_ = false;
+  mutable bool onlyMoved_ = true;  // the matrix is a plain translation
   bool visible_ = true;
   bool touchable_ = true;
-  std::string name_;
   BlendMode blendMode_ = BlendMode::Auto;
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
+  std::string name_;
   Container* parent_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -148,60 +149,64 @@ RenderState Painter::stageState() const {
 }
 
 void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
-  if (texture && texture->storage().uploading()) textureUploads::finish(texture->storage());
-  if (texture && (texture->disposed() || texture->storage().glId() == 0)) return;
-  const unsigned glTexture = texture ? texture->storage().glId() : whiteTexture_;
+  unsigned glTexture = whiteTexture_;
+  if (texture) {
+    const TextureStorage& storage = texture->storage();
+    if (storage.uploading()) textureUploads::finish(storage);
+    if (storage.disposed() || storage.glId() == 0) return;
+    glTexture = storage.glId();
+  }
   const std::optional<Rect>& clip = state.clip;
   if (clip && clip->empty()) return;
   const bool sameBatch = vertexCount_ > 0 && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
                          sameClip(clip, batchClip_) && vertexCount_ < kMaxQuadsPerCall * 4;
-  if (!sameBatch) {
-    flush();
-    batchTexture_ = glTexture;
-    batchBlend_ = state.blendMode;
-    batchClip_ = clip;
-  }
-  static const Rect kWhole{0, 0, 1, 1};
-  const Rect& uv = texture ? texture->uvRect() : kWhole;
-  const Vertex colour = colourOf(rgb, state.alpha);
+  if (!sameBatch) startBatch(glTexture, state);
+  static const Texture::UvBox kWhole{0, 0, 1, 1};
+  const Texture::UvBox& uv = texture ? texture->uvBox() : kWhole;
+  const uint32_t colour = colourOf(rgb, state.alpha);
   const Matrix& m = state.toTarget;
-  const double xs[2] = {local.x, local.right()}, ys[2] = {local.y, local.bottom()};
-  const float us[2] = {static_cast<float>(uv.x), static_cast<float>(uv.right())};
-  const float vs[2] = {static_cast<float>(uv.y), static_cast<float>(uv.bottom())};
-  if (vertexCount_ + 4 > vertices_.size()) vertices_.resize(vertices_.size() * 2);
-  Vertex* out = &vertices_[vertexCount_];
-  vertexCount_ += 4;
-  if (m.b == 0 && m.c == 0) {
-    // Not rotated or skewed (nearly every quad): each corner's x depends on
-    // its column only and its y on its row only, so two of each are enough.
-    const float x[2] = {static_cast<float>(m.a * xs[0] + m.tx), static_cast<float>(m.a * xs[1] + m.tx)};
-    const float y[2] = {static_cast<float>(m.d * ys[0] + m.ty), static_cast<float>(m.d * ys[1] + m.ty)};
-    for (int corner = 0; corner < 4; ++corner, ++out) {
-      const int col = corner & 1, row = corner >> 1;
-      *out = Vertex{x[col], y[row], us[col], vs[row], colour.r, colour.g, colour.b, colour.a};
-    }
-    return;
-  }
-  for (int row = 0; row < 2; ++row) {
-    for (int col = 0; col < 2; ++col, ++out) {
-      *out = colour;
-      out->x = static_cast<float>(m.a * xs[col] + m.c * ys[row] + m.tx);
-      out->y = static_cast<float>(m.b * xs[col] + m.d * ys[row] + m.ty);
-      out->u = us[col];
-      out->v = vs[row];
-    }
-  }
+  if (m.b != 0 || m.c != 0) return addTurnedQuad(m, local, uv, colour);
+  // Not rotated or skewed (nearly every quad): each corner's x depends on its
+  // column only and its y on its row only, so two of each are enough.
+  const float x0 = static_cast<float>(m.a * local.x + m.tx), x1 = static_cast<float>(m.a * local.right() + m.tx);
+  const float y0 = static_cast<float>(m.d * local.y + m.ty), y1 = static_cast<float>(m.d * local.bottom() + m.ty);
+  Vertex* out = nextQuad();
+  out[0] = {x0, y0, uv.u0, uv.v0, colour};
+  out[1] = {x1, y0, uv.u1, uv.v0, colour};
+  out[2] = {x0, y1, uv.u0, uv.v1, colour};
+  out[3] = {x1, y1, uv.u1, uv.v1, colour};
 }
 
-Painter::Vertex Painter::colourOf(uint32_t rgb, double alpha) {
-  if (rgb != colourRgb_ || alpha != colourAlpha_) {
-    colourRgb_ = rgb;
-    colourAlpha_ = alpha;
-    colour_ = Vertex{0, 0, 0, 0, channel(((rgb >> 16) & 0xFF) / 255.0 * alpha),
-                     channel(((rgb >> 8) & 0xFF) / 255.0 * alpha), channel((rgb & 0xFF) / 255.0 * alpha),
-                     channel(alpha)};
-  }
-  return colour_;
+void Painter::startBatch(unsigned glTexture, const RenderState& state) {
+  flush();
+  batchTexture_ = glTexture;
+  batchBlend_ = state.blendMode;
+  batchClip_ = state.clip;
+}
+
+void Painter::growVertices() { vertices_.resize(vertices_.size() * 2); }
+
+void Painter::addTurnedQuad(const Matrix& m, const Rect& local, const Texture::UvBox& uv, uint32_t colour) {
+  const auto corner = [&](double x, double y, float u, float v) {
+    return Vertex{static_cast<float>(m.a * x + m.c * y + m.tx), static_cast<float>(m.b * x + m.d * y + m.ty), u, v,
+                  colour};
+  };
+  Vertex* out = nextQuad();
+  out[0] = corner(local.x, local.y, uv.u0, uv.v0);
+  out[1] = corner(local.right(), local.y, uv.u1, uv.v0);
+  out[2] = corner(local.x, local.bottom(), uv.u0, uv.v1);
+  out[3] = corner(local.right(), local.bottom(), uv.u1, uv.v1);
+}
+
+void Painter::packColour(uint32_t rgb, double alpha) {
+  colourRgb_ = rgb;
+  colourAlpha_ = alpha;
+  const uint32_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * alpha), g = channel(((rgb >> 8) & 0xFF) / 255.0 * alpha);
+  const uint32_t b = channel((rgb & 0xFF) / 255.0 * alpha), a = channel(alpha);
+  // Little or big endian, the bytes land red first in memory.
+  const uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+                            static_cast<uint8_t>(a)};
+  std::memcpy(&colour_, bytes, 4);
 }
 
 void Painter::applyBlend(BlendMode mode) {
@@ -244,7 +249,7 @@ void Painter::send() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount_ / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 

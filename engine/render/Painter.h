@@ -49,11 +49,27 @@ class Painter {
  private:
   struct Vertex {
     float x, y, u, v;
-    uint8_t r, g, b, a;
+    uint32_t rgba;  // bytes red, green, blue, alpha in memory order
   };
-  // The colour part of a vertex: `rgb` premultiplied by `alpha` (the last
-  // one asked for is kept, as runs of quads share it).
-  Vertex colourOf(uint32_t rgb, double alpha);
+  // The colour of a vertex: `rgb` premultiplied by `alpha` (the last one
+  // asked for is kept, as runs of quads share it).
+  uint32_t colourOf(uint32_t rgb, double alpha) {
+    if (rgb != colourRgb_ || alpha != colourAlpha_) packColour(rgb, alpha);
+    return colour_;
+  }
+  void packColour(uint32_t rgb, double alpha);
+  // Sends the collected batch and starts one with this texture and state.
+  void startBatch(unsigned glTexture, const RenderState& state);
+  // Room for one more quad's four corners in the batch.
+  Vertex* nextQuad() {
+    if (vertexCount_ + 4 > vertices_.size()) growVertices();
+    Vertex* quad = vertices_.data() + vertexCount_;
+    vertexCount_ += 4;
+    return quad;
+  }
+  void growVertices();
+  // A rotated or skewed quad: every corner from the full transform.
+  void addTurnedQuad(const Matrix& m, const Rect& local, const Texture::UvBox& uv, uint32_t colour);
   void applyBlend(BlendMode mode);
   void applyClip(const std::optional<Rect>& clip);
   // The collected batch to the GL driver, in one draw call.
@@ -75,7 +91,7 @@ class Painter {
   bool sending_ = true;
   uint32_t colourRgb_ = 0xFFFFFF;
   double colourAlpha_ = 1;
-  Vertex colour_{0, 0, 0, 0, 255, 255, 255, 255};
+  uint32_t colour_ = 0xFFFFFFFF;
 };
 
 }  // namespace engine

@@ -66,7 +66,13 @@ Rect uvOf(const TextureStorage& storage, const Rect& region) {
 }  // namespace
 
 Texture::Texture(std::shared_ptr<TextureStorage> storage, Rect region, std::optional<Rect> frame, bool owns)
-    : storage_(std::move(storage)), region_(region), frame_(frame), uv_(uvOf(*storage_, region_)), ownsStorage_(owns) {}
+    : storage_(std::move(storage)),
+      region_(region),
+      frame_(frame),
+      uv_(uvOf(*storage_, region_)),
+      uvBox_{static_cast<float>(uv_.x), static_cast<float>(uv_.y), static_cast<float>(uv_.right()),
+             static_cast<float>(uv_.bottom())},
+      ownsStorage_(owns) {}
 
 std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> storage) {
   const double s = storage->scale();

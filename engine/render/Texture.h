@@ -70,6 +70,11 @@ class Texture {
   bool disposed() const { return storage_->disposed(); }
   // The region in 0..1 texture coordinates of the storage.
   const Rect& uvRect() const { return uv_; }
+  // The same as the GPU takes it: left, top, right and bottom.
+  struct UvBox {
+    float u0, v0, u1, v1;
+  };
+  const UvBox& uvBox() const { return uvBox_; }
 
   // The longest single upload to the GPU so far, in milliseconds of the
   // real clock (the benchmarks print it), and back to none.
@@ -88,6 +93,7 @@ class Texture {
   Rect region_;
   std::optional<Rect> frame_;
   Rect uv_;
+  UvBox uvBox_;
   bool ownsStorage_;
 };
 
