@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 // The real time a frame gives to sending large pictures to the GPU.
-constexpr double kUploadMsPerFrame = 4;
+constexpr double kUploadMsPerFrame = 10;
 
 // Pictures are large buffers that come and go with every page. The C
 // library's allocator would otherwise move its threshold for mapping them

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/TilePool.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ GlWindow::GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bo
 }
 
 GlWindow::~GlWindow() {
+  tilePool::clear();
   gpu::setAvailable(false);
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -149,27 +150,53 @@ RenderState Painter::stageState() const {
 }
 
 void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
-  unsigned glTexture = whiteTexture_;
-  if (texture) {
-    const TextureStorage& storage = texture->storage();
-    if (storage.uploading()) textureUploads::finish(storage);
-    if (storage.disposed() || storage.glId() == 0) return;
-    glTexture = storage.glId();
+  static const Texture::UvBox kWhole{0, 0, 1, 1};
+  const Edges edges{local.x, local.y, local.right(), local.bottom()};
+  if (!texture) return addQuad(state, edges, whiteTexture_, kWhole, rgb);
+  const TextureStorage& storage = texture->storage();
+  if (storage.uploading()) textureUploads::finish(storage);
+  if (storage.disposed()) return;
+  if (storage.tiled()) return drawTiles(state, edges, *texture, rgb);
+  if (storage.glId() == 0) return;
+  addQuad(state, edges, storage.glId(), texture->uvBox(), rgb);
+}
+
+void Painter::drawTiles(const RenderState& state, const Edges& local, const Texture& texture, uint32_t rgb) {
+  const TextureStorage& storage = texture.storage();
+  const Rect& region = texture.region();
+  if (region.width <= 0 || region.height <= 0) return;
+  const double scale = storage.scale();
+  // Local units per logical unit of the picture (1 unless the quad stretches it).
+  const double perX = (local.right - local.left) / region.width, perY = (local.bottom - local.top) / region.height;
+  // Neighbouring tiles compute their shared edge from the same numbers, so no seam opens between their parts.
+  const auto localX = [&](double x) { return local.left + (x - region.x) * perX; };
+  const auto localY = [&](double y) { return local.top + (y - region.y) * perY; };
+  for (const TextureStorage::Tile& tile : storage.tiles()) {
+    const double left = std::max(region.x, tile.x / scale), right = std::min(region.right(), (tile.x + tile.width) / scale);
+    const double top = std::max(region.y, tile.y / scale), bottom = std::min(region.bottom(), (tile.y + tile.height) / scale);
+    if (left >= right || top >= bottom || tile.glId == 0) continue;
+    const Texture::UvBox uv{static_cast<float>((left * scale - tile.x) / tile.width),
+                            static_cast<float>((top * scale - tile.y) / tile.height),
+                            static_cast<float>((right * scale - tile.x) / tile.width),
+                            static_cast<float>((bottom * scale - tile.y) / tile.height)};
+    addQuad(state, {localX(left), localY(top), localX(right), localY(bottom)}, tile.glId, uv, rgb);
   }
+}
+
+void Painter::addQuad(const RenderState& state, const Edges& local, unsigned glTexture, const Texture::UvBox& uv,
+                      uint32_t rgb) {
   const std::optional<Rect>& clip = state.clip;
   if (clip && clip->empty()) return;
   const bool sameBatch = vertexCount_ > 0 && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
                          sameClip(clip, batchClip_) && vertexCount_ < kMaxQuadsPerCall * 4;
   if (!sameBatch) startBatch(glTexture, state);
-  static const Texture::UvBox kWhole{0, 0, 1, 1};
-  const Texture::UvBox& uv = texture ? texture->uvBox() : kWhole;
   const uint32_t colour = colourOf(rgb, state.alpha);
   const Matrix& m = state.toTarget;
   if (m.b != 0 || m.c != 0) return addTurnedQuad(m, local, uv, colour);
   // Not rotated or skewed (nearly every quad): each corner's x depends on its
   // column only and its y on its row only, so two of each are enough.
-  const float x0 = static_cast<float>(m.a * local.x + m.tx), x1 = static_cast<float>(m.a * local.right() + m.tx);
-  const float y0 = static_cast<float>(m.d * local.y + m.ty), y1 = static_cast<float>(m.d * local.bottom() + m.ty);
+  const float x0 = static_cast<float>(m.a * local.left + m.tx), x1 = static_cast<float>(m.a * local.right + m.tx);
+  const float y0 = static_cast<float>(m.d * local.top + m.ty), y1 = static_cast<float>(m.d * local.bottom + m.ty);
   Vertex* out = nextQuad();
   out[0] = {x0, y0, uv.u0, uv.v0, colour};
   out[1] = {x1, y0, uv.u1, uv.v0, colour};
@@ -186,16 +213,16 @@ void Painter::startBatch(unsigned glTexture, const RenderState& state) {
 
 void Painter::growVertices() { vertices_.resize(vertices_.size() * 2); }
 
-void Painter::addTurnedQuad(const Matrix& m, const Rect& local, const Texture::UvBox& uv, uint32_t colour) {
+void Painter::addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour) {
   const auto corner = [&](double x, double y, float u, float v) {
     return Vertex{static_cast<float>(m.a * x + m.c * y + m.tx), static_cast<float>(m.b * x + m.d * y + m.ty), u, v,
                   colour};
   };
   Vertex* out = nextQuad();
-  out[0] = corner(local.x, local.y, uv.u0, uv.v0);
-  out[1] = corner(local.right(), local.y, uv.u1, uv.v0);
-  out[2] = corner(local.x, local.bottom(), uv.u0, uv.v1);
-  out[3] = corner(local.right(), local.bottom(), uv.u1, uv.v1);
+  out[0] = corner(local.left, local.top, uv.u0, uv.v0);
+  out[1] = corner(local.right, local.top, uv.u1, uv.v0);
+  out[2] = corner(local.left, local.bottom, uv.u0, uv.v1);
+  out[3] = corner(local.right, local.bottom, uv.u1, uv.v1);
 }
 
 void Painter::packColour(uint32_t rgb, double alpha) {

@@ -58,6 +58,16 @@ class Painter {
     return colour_;
   }
   void packColour(uint32_t rgb, double alpha);
+  // A quad's sides in the object's own coordinates.
+  struct Edges {
+    double left, top, right, bottom;
+  };
+  // A picture held in tiles: one quad for each tile the picture's region covers.
+  void drawTiles(const RenderState& state, const Edges& local, const Texture& texture, uint32_t rgb);
+  // One quad of one GL texture into the batch (the path of every sprite, so
+  // kept inside drawQuad).
+  [[gnu::always_inline]] inline void addQuad(const RenderState& state, const Edges& local, unsigned glTexture, const Texture::UvBox& uv,
+               uint32_t rgb);
   // Sends the collected batch and starts one with this texture and state.
   void startBatch(unsigned glTexture, const RenderState& state);
   // Room for one more quad's four corners in the batch.
@@ -69,7 +79,7 @@ class Painter {
   }
   void growVertices();
   // A rotated or skewed quad: every corner from the full transform.
-  void addTurnedQuad(const Matrix& m, const Rect& local, const Texture::UvBox& uv, uint32_t colour);
+  void addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour);
   void applyBlend(BlendMode mode);
   void applyClip(const std::optional<Rect>& clip);
   // The collected batch to the GL driver, in one draw call.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/TilePool.h"
 #include "engine/render/TextureUploads.h"
 
 namespace engine {
@@ -29,16 +30,35 @@ TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, un
   gLiveBytes += static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
 }
 
+TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, InTiles tiles)
+    : TextureStorage(pixelWidth, pixelHeight, scale, 0u) {
+  const int side = std::max(1, tiles.side);
+  for (int y = 0; y < pixelHeight; y += side) {
+    for (int x = 0; x < pixelWidth; x += side) {
+      tiles_.push_back({x, y, std::min(side, pixelWidth - x), std::min(side, pixelHeight - y)});
+    }
+  }
+}
+
 TextureStorage::~TextureStorage() { dispose(); }
+
+namespace {
+void deleteGlTexture(unsigned glId) {
+  if (glId == 0 || !gpu::available()) return;
+  GLuint id = glId;
+  glDeleteTextures(1, &id);
+}
+}  // namespace
 
 void TextureStorage::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  if (glId_ != 0 && gpu::available()) {
-    GLuint id = glId_;
-    glDeleteTextures(1, &id);
-  }
+  deleteGlTexture(glId_);
   glId_ = 0;
+  for (Tile& tile : tiles_) {
+    if (gpu::available()) tilePool::giveBack(tile.glId, tile.width, tile.height);
+    tile.glId = 0;
+  }
   --gLiveCount;
   gLiveBytes -= static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
 }
@@ -89,9 +109,7 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale)
     timed([&] { id = gpu::createTexture(w, h, pixels->data()); });
     return fromStorage(std::make_shared<TextureStorage>(w, h, scale, id));
   }
-  unsigned id = 0;
-  timed([&] { id = gpu::createTexture(w, h, nullptr); });
-  auto storage = std::make_shared<TextureStorage>(w, h, scale, id);
+  auto storage = std::make_shared<TextureStorage>(w, h, scale, TextureStorage::InTiles{textureUploads::kTileSize});
   textureUploads::queue(storage, pixels);
   return fromStorage(std::move(storage));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/bitmap/Bitmap.h"
 #include "engine/geom/Rect.h"
@@ -11,10 +12,23 @@ namespace engine {
 
 // One block of GPU picture memory. Pixels are premultiplied by alpha on the
 // GPU; no mipmaps. Its logical size is its pixel size divided by its scale
-// factor. Freeing is safe twice.
+// factor. A large picture is held in tiles, each a GL texture of its own
+// (one made on the GPU in one go stays short enough not to stall a frame).
+// Freeing is safe twice.
 class TextureStorage {
  public:
+  // One part of a tiled picture, in its pixels; its GL texture (0 until sent).
+  struct Tile {
+    int x, y, width, height;
+    unsigned glId = 0;
+  };
+
   TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId);
+  // A picture in tiles of at most `side` pixels a side, none on the GPU yet.
+  struct InTiles {
+    int side;
+  };
+  TextureStorage(int pixelWidth, int pixelHeight, double scale, InTiles tiles);
   ~TextureStorage();
   TextureStorage(const TextureStorage&) = delete;
   TextureStorage& operator=(const TextureStorage&) = delete;
@@ -22,7 +36,11 @@ class TextureStorage {
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   double scale() const { return scale_; }
+  // The GL texture of an untiled picture (0 when tiled or without a GPU).
   unsigned glId() const { return glId_; }
+  bool tiled() const { return !tiles_.empty(); }
+  const std::vector<Tile>& tiles() const { return tiles_; }
+  void setTileGlId(size_t tile, unsigned glId) { tiles_[tile].glId = glId; }
   bool disposed() const { return disposed_; }
   void dispose();
   // Some of its rows are still on their way to the GPU (TextureUploads.h).
@@ -38,6 +56,7 @@ class TextureStorage {
   int pixelWidth_, pixelHeight_;
   double scale_;
   unsigned glId_;
+  std::vector<Tile> tiles_;
   bool disposed_ = false;
   bool uploading_ = false;
 };
@@ -48,7 +67,7 @@ class TextureStorage {
 class Texture {
  public:
   // Uploads a straight-alpha bitmap, premultiplied on the way unless the
-  // bitmap keeps its premultiplied pixels; a large one goes up in bands over
+  // bitmap keeps its premultiplied pixels; a large one goes up in tiles over
   // the next frames while uploads are spread (TextureUploads.h). Without a
   // GPU the texture keeps only its size.
   static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);

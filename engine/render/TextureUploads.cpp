@@ -4,41 +4,59 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <deque>
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TilePool.h"
 
 namespace engine::textureUploads {
 namespace {
 
-// About a megabyte of pixels a band: a few milliseconds on a software GL.
-constexpr size_t kBandBytes = size_t{1} << 20;
+// Pictures of more than a megabyte of pixels go up in tiles.
+constexpr size_t kLargeBytes = size_t{1} << 20;
 
 struct Upload {
   std::weak_ptr<TextureStorage> storage;
   std::shared_ptr<const std::vector<uint8_t>> pixels;
-  int nextRow = 0;
+  size_t nextTile = 0;
 };
 
 bool gSpread = false;
 std::deque<Upload> gUploads;
 
-int bandRows(int pixelWidth) { return std::max<int>(1, static_cast<int>(kBandBytes / (size_t{4} * pixelWidth))); }
+// The tile's rows of the picture, one after another as the GPU takes them.
+const uint8_t* tilePixels(const Upload& upload, const TextureStorage::Tile& tile, int pictureWidth) {
+  const uint8_t* first = upload.pixels->data() + (static_cast<size_t>(tile.y) * pictureWidth + tile.x) * 4;
+  if (tile.width == pictureWidth) return first;  // whole rows already follow one another
+  static std::vector<uint8_t> rows;
+  const size_t rowBytes = size_t{4} * tile.width;
+  rows.resize(rowBytes * tile.height);
+  for (int row = 0; row < tile.height; ++row) {
+    std::memcpy(rows.data() + row * rowBytes, first + static_cast<size_t>(row) * pictureWidth * 4, rowBytes);
+  }
+  return rows.data();
+}
 
-// Sends the next band of the picture; true when its last row has gone.
-bool sendBand(Upload& upload) {
+// Sends the next tile of the picture; true when its last tile has gone.
+bool sendTile(Upload& upload) {
   const auto storage = upload.storage.lock();
   if (!storage || storage->disposed()) return true;
-  const int width = storage->pixelWidth();
-  const int rows = std::min(bandRows(width), storage->pixelHeight() - upload.nextRow);
-  const uint8_t* first = upload.pixels->data() + static_cast<size_t>(upload.nextRow) * width * 4;
+  const TextureStorage::Tile& tile = storage->tiles()[upload.nextTile];
+  const uint8_t* pixels = tilePixels(upload, tile, storage->pixelWidth());
+  unsigned id = tilePool::take(tile.width, tile.height);
   Texture::timed([&] {
-    glBindTexture(GL_TEXTURE_2D, storage->glId());
+    if (id == 0) {
+      id = gpu::createTexture(tile.width, tile.height, pixels);
+      return;
+    }
+    glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, upload.nextRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tile.width, tile.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   });
-  upload.nextRow += rows;
-  if (upload.nextRow < storage->pixelHeight()) return false;
+  storage->setTileGlId(upload.nextTile, id);
+  if (++upload.nextTile < storage->tiles().size()) return false;
   storage->setUploading(false);
   return true;
 }
@@ -49,7 +67,7 @@ void setSpreadOverFrames(bool spread) { gSpread = spread; }
 bool spreadOverFrames() { return gSpread; }
 
 bool isLarge(int pixelWidth, int pixelHeight) {
-  return static_cast<size_t>(pixelWidth) * pixelHeight * 4 > kBandBytes;
+  return static_cast<size_t>(pixelWidth) * pixelHeight * 4 > kLargeBytes;
 }
 
 void queue(const std::shared_ptr<TextureStorage>& storage, std::shared_ptr<const std::vector<uint8_t>> pixels) {
@@ -59,16 +77,20 @@ void queue(const std::shared_ptr<TextureStorage>& storage, std::shared_ptr<const
 
 void send(double budgetMs) {
   const auto start = std::chrono::steady_clock::now();
-  do {
-    if (gUploads.empty()) return;
-    if (sendBand(gUploads.front())) gUploads.pop_front();
-  } while (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() < budgetMs);
+  double spent = 0, lastTile = 0;
+  // Another tile only when one more like the last still fits in the budget.
+  while (!gUploads.empty() && (spent == 0 || spent + lastTile <= budgetMs)) {
+    if (sendTile(gUploads.front())) gUploads.pop_front();
+    const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastTile = now - spent;
+    spent = now;
+  }
 }
 
 void finish(const TextureStorage& storage) {
   for (auto it = gUploads.begin(); it != gUploads.end(); ++it) {
     if (it->storage.lock().get() != &storage) continue;
-    while (!sendBand(*it)) {
+    while (!sendTile(*it)) {
     }
     gUploads.erase(it);
     return;
