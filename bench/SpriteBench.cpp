@@ -2,11 +2,15 @@
 // drawn by three renderers in one run: this engine (a displayed frame of its
 // display tree), SDL's own batched renderer (SDL_Renderer, one copy per
 // sprite), and a minimal GL ES 2 loop (one vertex array, one draw call).
-// Each prints its own CPU per frame apart from the GL driver (median of 5 runs
-// of 200 frames): the engine's frame with its painter's sending off, SDL's
-// copies queued up to its flush, the minimal loop's filling of its vertices.
-// What goes to the driver still goes every frame, untimed. Then the engine's
-// ratios to the other two.
+// Each weighs its own CPU per frame apart from the GL driver: the engine's
+// frame with its painter's sending off, SDL's copies queued up to its flush,
+// the minimal loop's filling of its vertices. What goes to the driver still
+// goes every frame, untimed.
+// The machine's speed drifts with other load, so all three are set up first
+// and then take turns: each round runs 200 frames of the engine, then of SDL,
+// then of the minimal loop, under the same load. Printed: each renderer's
+// median over the rounds, and the engine's ratios to the other two as the
+// median of the per-round ratios.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -14,7 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -60,23 +65,9 @@ double threadCpuUs() {
   return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
-// Median over 5 runs of the CPU per frame of `build`; `send` follows each
-// build, untimed.
-double measure(const std::function<void()>& build, const std::function<void()>& send) {
-  for (int i = 0; i < 30; ++i) build(), send();
-  std::vector<double> runs;
-  for (int run = 0; run < 5; ++run) {
-    double spent = 0;
-    for (int i = 0; i < 200; ++i) {
-      const double start = threadCpuUs();
-      build();
-      spent += threadCpuUs() - start;
-      send();
-    }
-    runs.push_back(spent / 200);
-  }
-  std::sort(runs.begin(), runs.end());
-  return runs[2];
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
 engine::Bitmap atlasPicture() {
@@ -84,82 +75,139 @@ engine::Bitmap atlasPicture() {
   return engine::Bitmap(kAtlasColumns * kFrameSize, rows * kFrameSize, 0xFF80C0FF);
 }
 
+// A window and the GL context a renderer draws with.
+struct GlContext {
+  SDL_Window* window;
+  SDL_GLContext context;
+  void makeCurrent() const { SDL_GL_MakeCurrent(window, context); }
+};
+
+// One renderer with a scene set up: `build` is a frame's CPU work, timed;
+// `send` hands that frame to the GL driver, untimed.
+class SpriteRenderer {
+ public:
+  virtual ~SpriteRenderer() = default;
+  virtual void makeCurrent() = 0;
+  virtual void build() = 0;
+  virtual void send() = 0;
+};
+
+// The CPU per frame of `build` over `frames` frames, each followed by `send`.
+double cpuPerFrame(SpriteRenderer& renderer, int frames) {
+  renderer.makeCurrent();
+  double spent = 0;
+  for (int i = 0; i < frames; ++i) {
+    const double start = threadCpuUs();
+    renderer.build();
+    spent += threadCpuUs() - start;
+    renderer.send();
+  }
+  return spent / frames;
+}
+
 // --- this engine -----------------------------------------------------------
 
-double engineFrame(const Scene& scene) {
-  engine::Engine engine(kWidth, kHeight, true);
-  engine.start();
-  pugi::xml_document doc;
-  auto root = doc.append_child("TextureAtlas");
-  for (int i = 0; i < kFrames; ++i) {
-    auto sub = root.append_child("SubTexture");
-    sub.append_attribute("name") = ("f" + std::to_string(100 + i)).c_str();
-    sub.append_attribute("x") = (i % kAtlasColumns) * kFrameSize;
-    sub.append_attribute("y") = (i / kAtlasColumns) * kFrameSize;
-    sub.append_attribute("width") = kFrameSize;
-    sub.append_attribute("height") = kFrameSize;
-  }
-  engine::TextureAtlas atlas(engine::Texture::fromBitmap(atlasPicture()), doc);
-  const auto frames = atlas.getTextures("f");
-  engine::Container* parent = &engine.stage();
-  for (int i = 0; i < scene.count; ++i) {
-    if (scene.depth > 0 && i % kGroupSize == 0) {
-      parent = &engine.stage();
-      for (int level = 0; level < scene.depth; ++level) {
-        auto box = std::make_shared<engine::Container>();
-        box->setPosition(scene.levelOffset(level), scene.levelOffset(level));
-        parent->addChild(box);
-        parent = box.get();
-      }
+class EngineSprites : public SpriteRenderer {
+ public:
+  // Needs `gl` current.
+  EngineSprites(const Scene& scene, GlContext gl) : gl_(gl), engine_(kWidth, kHeight, true) {
+    engine_.start();
+    pugi::xml_document doc;
+    auto root = doc.append_child("TextureAtlas");
+    for (int i = 0; i < kFrames; ++i) {
+      auto sub = root.append_child("SubTexture");
+      sub.append_attribute("name") = ("f" + std::to_string(100 + i)).c_str();
+      sub.append_attribute("x") = (i % kAtlasColumns) * kFrameSize;
+      sub.append_attribute("y") = (i / kAtlasColumns) * kFrameSize;
+      sub.append_attribute("width") = kFrameSize;
+      sub.append_attribute("height") = kFrameSize;
     }
-    const auto& sprite = scene.sprites[i];
-    auto image = std::make_shared<engine::Image>(frames[sprite.frame]);
-    image->setPosition(sprite.x, sprite.y);
-    parent->addChild(image);
+    atlas_ = std::make_unique<engine::TextureAtlas>(engine::Texture::fromBitmap(atlasPicture()), doc);
+    fillStage(scene, atlas_->getTextures("f"));
+    engine_.painter()->setSending(false);
   }
-  engine.painter()->setSending(false);
-  return measure([&] { engine.advanceFrame(); }, [] {});
-}
+  ~EngineSprites() override { gl_.makeCurrent(); }
+  void makeCurrent() override { gl_.makeCurrent(); }
+  void build() override { engine_.advanceFrame(); }
+  void send() override {}
+
+ private:
+  void fillStage(const Scene& scene, const std::vector<engine::TexturePtr>& frames) {
+    engine::Container* parent = &engine_.stage();
+    for (int i = 0; i < scene.count; ++i) {
+      if (scene.depth > 0 && i % kGroupSize == 0) {
+        parent = &engine_.stage();
+        for (int level = 0; level < scene.depth; ++level) {
+          auto box = std::make_shared<engine::Container>();
+          box->setPosition(scene.levelOffset(level), scene.levelOffset(level));
+          parent->addChild(box);
+          parent = box.get();
+        }
+      }
+      const auto& sprite = scene.sprites[i];
+      auto image = std::make_shared<engine::Image>(frames[sprite.frame]);
+      image->setPosition(sprite.x, sprite.y);
+      parent->addChild(image);
+    }
+  }
+
+  GlContext gl_;
+  engine::Engine engine_;
+  std::unique_ptr<engine::TextureAtlas> atlas_;
+};
 
 // --- SDL_Renderer ----------------------------------------------------------
 
-double sdlRendererFrame(const Scene& scene) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Window* window = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) {
-    std::printf("SDL_Renderer: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return 0;
+// In a window and GL context of its own.
+class SdlRendererSprites : public SpriteRenderer {
+ public:
+  explicit SdlRendererSprites(const Scene& scene) : scene_(scene) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    window_ = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return;
+    gl_ = {window_, SDL_GL_GetCurrentContext()};
+    engine::Bitmap picture = atlasPicture();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width(),
+                                 picture.height());
+    SDL_UpdateTexture(texture_, nullptr, picture.pixels().data(), picture.width() * 4);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   }
-  engine::Bitmap picture = atlasPicture();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           picture.width(), picture.height());
-  SDL_UpdateTexture(texture, nullptr, picture.pixels().data(), picture.width() * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const double us = measure([&] {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+  ~SdlRendererSprites() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+  }
+  bool ready() const { return renderer_ != nullptr; }
+  void makeCurrent() override { gl_.makeCurrent(); }
+
+  void build() override {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     // What a developer does for nested groups: add the chain's offsets up once per group.
     float offset = 0;
-    for (int i = 0; i < scene.count; ++i) {
-      if (i % kGroupSize == 0) offset = scene.groupOffset();
-      const auto& sprite = scene.sprites[i];
+    for (int i = 0; i < scene_.count; ++i) {
+      if (i % kGroupSize == 0) offset = scene_.groupOffset();
+      const auto& sprite = scene_.sprites[i];
       const SDL_Rect source{(sprite.frame % kAtlasColumns) * kFrameSize, (sprite.frame / kAtlasColumns) * kFrameSize,
                             kFrameSize, kFrameSize};
       const SDL_FRect target{sprite.x + offset, sprite.y + offset, kFrameSize, kFrameSize};
-      SDL_RenderCopyF(renderer, texture, &source, &target);
+      SDL_RenderCopyF(renderer_, texture_, &source, &target);
     }
-  }, [&] {
-    SDL_RenderFlush(renderer);
+  }
+  void send() override {
+    SDL_RenderFlush(renderer_);
     glFlush();
-  });
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  return us;
-}
+  }
+
+ private:
+  const Scene& scene_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  GlContext gl_{};
+};
 
 // --- a minimal GL ES 2 loop ------------------------------------------------
 
@@ -170,7 +218,7 @@ GLuint shaderOf(GLenum kind, const char* source) {
   return shader;
 }
 
-double minimalGlFrame(const Scene& scene) {
+GLuint spriteProgram() {
   const char* vertex =
       "attribute vec2 p; attribute vec2 t; uniform vec2 s; varying vec2 v;"
       "void main() { v = t; gl_Position = vec4(p / s * 2.0 - 1.0, 0.0, 1.0); }";
@@ -183,62 +231,122 @@ double minimalGlFrame(const Scene& scene) {
   glBindAttribLocation(program, 0, "p");
   glBindAttribLocation(program, 1, "t");
   glLinkProgram(program);
-  engine::Bitmap picture = atlasPicture();
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels().data());
-  std::vector<uint16_t> indices;
-  for (int q = 0; q < scene.count; ++q) {
-    for (int k : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<uint16_t>(q * 4 + k));
-  }
-  GLuint buffers[2];
-  glGenBuffers(2, buffers);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
-  struct Vertex {
-    float x, y, u, v;
-  };
-  std::vector<Vertex> vertices(scene.count * 4);
-  const float du = 1.f / picture.width() * kFrameSize, dv = 1.f / picture.height() * kFrameSize;
-  const double us = measure([&] {
-    float offset = 0;
-    for (int i = 0; i < scene.count; ++i) {
-      if (i % kGroupSize == 0) offset = scene.groupOffset();
-      const auto& s = scene.sprites[i];
-      const float x = s.x + offset, y = s.y + offset;
-      const float u = (s.frame % kAtlasColumns) * du, v = (s.frame / kAtlasColumns) * dv;
-      Vertex* q = &vertices[i * 4];
-      q[0] = {x, y, u, v};
-      q[1] = {x + kFrameSize, y, u + du, v};
-      q[2] = {x, y + kFrameSize, u, v + dv};
-      q[3] = {x + kFrameSize, y + kFrameSize, u + du, v + dv};
+  return program;
+}
+
+class MinimalGlSprites : public SpriteRenderer {
+ public:
+  // Needs `gl` current.
+  MinimalGlSprites(const Scene& scene, GlContext gl)
+      : scene_(scene), gl_(gl), program_(spriteProgram()), vertices_(scene.count * 4) {
+    const engine::Bitmap picture = atlasPicture();
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels().data());
+    du_ = 1.f / picture.width() * kFrameSize;
+    dv_ = 1.f / picture.height() * kFrameSize;
+    std::vector<uint16_t> indices;
+    for (int q = 0; q < scene.count; ++q) {
+      for (int k : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<uint16_t>(q * 4 + k));
     }
-  }, [&] {
+    glGenBuffers(2, buffers_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
+  }
+  ~MinimalGlSprites() override {
+    gl_.makeCurrent();
+    glDeleteBuffers(2, buffers_);
+    glDeleteTextures(1, &texture_);
+    glDeleteProgram(program_);
+  }
+  void makeCurrent() override { gl_.makeCurrent(); }
+
+  void build() override {
+    float offset = 0;
+    for (int i = 0; i < scene_.count; ++i) {
+      if (i % kGroupSize == 0) offset = scene_.groupOffset();
+      const auto& s = scene_.sprites[i];
+      const float x = s.x + offset, y = s.y + offset;
+      const float u = (s.frame % kAtlasColumns) * du_, v = (s.frame / kAtlasColumns) * dv_;
+      Vertex* q = &vertices_[i * 4];
+      q[0] = {x, y, u, v};
+      q[1] = {x + kFrameSize, y, u + du_, v};
+      q[2] = {x, y + kFrameSize, u, v + dv_};
+      q[3] = {x + kFrameSize, y + kFrameSize, u + du_, v + dv_};
+    }
+  }
+  void send() override {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kWidth, kHeight);
     glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "s"), kWidth, kHeight);
+    glUseProgram(program_);
+    glUniform2f(glGetUniformLocation(program_, "s"), kWidth, kHeight);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
-    glDrawElements(GL_TRIANGLES, scene.count * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, scene_.count * 6, GL_UNSIGNED_SHORT, nullptr);
     glFlush();
-  });
-  glDeleteBuffers(2, buffers);
-  glDeleteTextures(1, &texture);
-  glDeleteProgram(program);
-  return us;
+  }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+  };
+  const Scene& scene_;
+  GlContext gl_;
+  GLuint program_, texture_ = 0, buffers_[2] = {};
+  std::vector<Vertex> vertices_;
+  float du_ = 0, dv_ = 0;
+};
+
+// --- side by side ----------------------------------------------------------
+
+constexpr int kWarmUpFrames = 30, kRoundFrames = 200, kRounds = 9;
+
+struct Comparison {
+  double ours, sdl, minimal, vsSdl, vsMinimal;
+};
+
+// The three take turns, round after round, so that each round weighs them
+// under the same load.
+Comparison takeTurns(SpriteRenderer& ours, SpriteRenderer& sdl, SpriteRenderer& minimal) {
+  for (SpriteRenderer* renderer : {&ours, &sdl, &minimal}) cpuPerFrame(*renderer, kWarmUpFrames);
+  std::vector<double> oursUs, sdlUs, minimalUs, vsSdl, vsMinimal;
+  for (int round = 0; round < kRounds; ++round) {
+    oursUs.push_back(cpuPerFrame(ours, kRoundFrames));
+    sdlUs.push_back(cpuPerFrame(sdl, kRoundFrames));
+    minimalUs.push_back(cpuPerFrame(minimal, kRoundFrames));
+    vsSdl.push_back(oursUs.back() / sdlUs.back());
+    vsMinimal.push_back(oursUs.back() / minimalUs.back());
+  }
+  return {median(oursUs), median(sdlUs), median(minimalUs), median(vsSdl), median(vsMinimal)};
+}
+
+// Sets the scene up in all three renderers and prints their row; false when
+// SDL_Renderer cannot be made.
+bool compare(const Scene& scene, const GlContext& gl) {
+  gl.makeCurrent();
+  EngineSprites ours(scene, gl);
+  MinimalGlSprites minimal(scene, gl);
+  SdlRendererSprites sdl(scene);
+  if (!sdl.ready()) {
+    std::printf("SDL_Renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  const Comparison c = takeTurns(ours, sdl, minimal);
+  char name[32];
+  std::snprintf(name, sizeof name, "%d %s", scene.count, scene.depth ? "nested 4" : "flat");
+  std::printf("%-16s %12.1f %12.1f %12.1f %9.2fx %9.2fx\n", name, c.ours, c.sdl, c.minimal, c.vsSdl, c.vsMinimal);
+  return true;
 }
 
 }  // namespace
@@ -246,18 +354,11 @@ double minimalGlFrame(const Scene& scene) {
 int main() {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::GlWindow window("sprites", kWidth, kHeight, false);
-  SDL_GLContext engineContext = SDL_GL_GetCurrentContext();
+  const GlContext gl{window.window(), SDL_GL_GetCurrentContext()};
   std::printf("%-16s %12s %12s %12s %10s %10s\n", "scene", "engine us", "SDL us", "GLES2 us", "vs SDL", "vs GLES2");
   for (int count : {500, 5000}) {
     for (int depth : {0, 4}) {
-      const Scene scene(count, depth);
-      const double sdl = sdlRendererFrame(scene);
-      SDL_GL_MakeCurrent(window.window(), engineContext);
-      const double ours = engineFrame(scene);
-      const double minimal = minimalGlFrame(scene);
-      char name[32];
-      std::snprintf(name, sizeof name, "%d %s", count, depth ? "nested 4" : "flat");
-      std::printf("%-16s %12.1f %12.1f %12.1f %9.2fx %9.2fx\n", name, ours, sdl, minimal, ours / sdl, ours / minimal);
+      if (!compare(Scene(count, depth), gl)) return 1;
     }
   }
 }
