@@ -88,14 +88,18 @@ void Hair::createAsset() {
 std::vector<engine::PictureRequest> Hair::picturesAhead() {
   const int c = state().selChar.value_or(1) == 2 ? 2 : 1;
   const CharacterLook& stored = state().look(c);
-  std::vector<engine::PictureRequest> pictures{backdropFile(), wetDryFile(stored).path, kToolAtlas.path,
-                                               kHairAtlas.path};
-  // The page loads both eyes, the same file or not.
-  if (stored.eyer == stored.eyel) pictures.push_back(look::eyeFile(c, stored.eyer).path);
+  std::vector<engine::PictureRequest> pictures{backdropFile()};
+  // The face loads both eyes, the same file or not.
+  for (const look::LookFile& file :
+       {wetDryFile(stored), kToolAtlas, kHairAtlas, look::eyeFile(c, stored.eyel), look::eyeFile(c, stored.eyer),
+        look::lashFile(c), look::mouthFile(c, stored.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
+    pictures.push_back(file.path);
+  }
   if (!kWashGuide.isSet()) pictures.push_back(kArrowGuide.path);
   if (!kCutGuide.isSet()) pictures.push_back(kSmallGuide.path);
-  const auto face = lookPictures(c, stored);
-  pictures.insert(pictures.end(), face.begin(), face.end());
+  // The stored hair loads once the page is built.
+  const auto hair = hairPictures(stored);
+  pictures.insert(pictures.end(), hair.begin(), hair.end());
   return pictures;
 }
 

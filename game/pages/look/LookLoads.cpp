@@ -9,19 +9,6 @@ engine::PictureRequest tintedPicture(const std::string& path, std::optional<int>
   return {path, Face::ctrans(*tintRow)};
 }
 
-std::vector<engine::PictureRequest> lookPictures(int character, const CharacterLook& look) {
-  const int c = character;
-  std::vector<engine::PictureRequest> pictures{look::eyeFile(c, look.eyel).path};
-  if (look.eyer != look.eyel) pictures.push_back(look::eyeFile(c, look.eyer).path);
-  for (const look::LookFile& file :
-       {look::lashFile(c), look::mouthFile(c, look.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
-    pictures.push_back(file.path);
-  }
-  const auto hair = hairPictures(look);
-  pictures.insert(pictures.end(), hair.begin(), hair.end());
-  return pictures;
-}
-
 std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look) {
   const int tint = look::hairTintRow(look);
   if (!look::isFreeCut(look)) return {tintedPicture(look::namedStyleFile(look.hair[0]).path, tint)};

@@ -15,9 +15,6 @@ namespace game {
 // (a hair picture), as the loads below ask for it and a page expects it.
 engine::PictureRequest tintedPicture(const std::string& path, std::optional<int> tintRow = std::nullopt);
 
-// The pictures of a character's look as a page loads them: her face (the
-// right eye only when it is not the left one) and her stored hair in its colour.
-std::vector<engine::PictureRequest> lookPictures(int character, const CharacterLook& look);
 // The stored hair in its colour: the named style's picture, or the free cut's head and side.
 std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look);
 

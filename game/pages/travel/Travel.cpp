@@ -47,13 +47,17 @@ void Travel::createAsset() {
 std::vector<engine::PictureRequest> Travel::picturesAhead() {
   const int k = chosenCharacter();
   const int shown = destinationPicked() ? *state().mytravel : 1;
+  const CharacterLook& look = state().look(k);
+  std::vector<look::LookFile> files{travel::backdropFile(shown), travel::characterFile(k),
+                                    travel::outfitFile(k, shown), look::lashFile(k), look::eyeFile(k, look.eyel)};
+  // One picture for both eyes when they are the same.
+  if (look.eyer != look.eyel) files.push_back(look::eyeFile(k, look.eyer));
+  files.insert(files.end(), {look::cheekFile(k), look::mouthFile(k, look.mouth), look::eyeshadowFile(k),
+                             look::nailFile(), look::decorationFile(), travel::accessoryFile(k, shown)});
   std::vector<engine::PictureRequest> pictures;
-  for (const look::LookFile& file : {travel::backdropFile(shown), travel::characterFile(k), travel::outfitFile(k, shown),
-                                     look::nailFile(), look::decorationFile(), travel::accessoryFile(k, shown)}) {
-    pictures.push_back(file.path);
-  }
-  const auto look = lookPictures(k, state().look(k));
-  pictures.insert(pictures.end(), look.begin(), look.end());
+  for (const look::LookFile& file : files) pictures.push_back(file.path);
+  const auto hair = hairPictures(look);
+  pictures.insert(pictures.end(), hair.begin(), hair.end());
   return pictures;
 }
 
