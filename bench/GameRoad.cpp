@@ -1,5 +1,7 @@
 #include "bench/GameRoad.h"
 
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -25,14 +27,18 @@ GameRoad::GameRoad(int width, int height) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   window_ = std::make_unique<engine::GlWindow>("bench", width, height, false);
   game::state() = game::SharedState{};
-  const auto data = std::filesystem::temp_directory_path() / "tivana-bench-records";
-  std::filesystem::remove_all(data);
-  engine::StoredRecord::setDataFolder(data.string());
+  // A folder of this run's own: benchmarks run side by side must not clear each other's records.
+  records_ = std::filesystem::temp_directory_path() / ("tivana-bench-records-" + std::to_string(getpid()));
+  std::filesystem::remove_all(records_);
+  engine::StoredRecord::setDataFolder(records_.string());
   engine::setAssetRoot(ASSET_PACK_DIR);
   sounds_ = std::make_shared<engine::RecordingSoundBackend>();
   for (const char* voice : {"tivana", "zuli", "press"}) sounds_->setLength(voice, 900);
   engine::setSoundBackend(sounds_);
   engine::randomSource().seed(3);
+  // On the road to a change, large pictures go up in tiles as in the game,
+  // so the page left behind gives its tiles to the next one as in the game.
+  engine::textureUploads::setSpreadOverFrames(true);
   app_ = std::make_unique<game::TivanaSalonProject>(game::TivanaSalonProject::Options{width, height, true});
   stepper_ = std::make_unique<engine::FrameStepper>(app_->engine());
   // Frames build and count their batches but send nothing to the driver.
@@ -49,6 +55,8 @@ GameRoad::~GameRoad() {
   game::state() = game::SharedState{};
   engine::setSoundBackend(nullptr);
   engine::textureUploads::setSpreadOverFrames(false);
+  std::error_code ignored;
+  std::filesystem::remove_all(records_, ignored);
 }
 
 void GameRoad::setClock(Clock clock) {

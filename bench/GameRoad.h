@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,7 @@ class GameRoad {
   Clock clock_ = Clock::Virtual;
   uint64_t lastCounter_ = 0;
 
+  std::filesystem::path records_;  // this run's stored records
   std::unique_ptr<engine::GlWindow> window_;
   std::shared_ptr<engine::RecordingSoundBackend> sounds_;
   std::unique_ptr<game::TivanaSalonProject> app_;

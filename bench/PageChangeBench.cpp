@@ -88,6 +88,8 @@ std::vector<Change> allChanges() {
 double virtualMs(const Change& change) {
   GameRoad road;
   if (!change.from(road)) return -1;
+  // Pictures go up whole here: the frames that tiles take are not a fixed wait.
+  road.setClock(GameRoad::Clock::Virtual);
   const double start = engine::platformTime().nowMs();
   if (!change.change(road)) return -1;
   return engine::platformTime().nowMs() - start;
