@@ -140,9 +140,11 @@ DisplayObject* Container::hitTest(double lx, double ly) {
 }
 
 void Container::renderChildren(Painter& painter, const RenderState& state) {
+  RenderState childState = state;
   for (auto& child : children_) {
     if (!child->visible() || child->alpha() <= 0) continue;
-    child->render(painter, state.forChild(*child));
+    state.placeChild(*child, childState);
+    child->render(painter, childState);
   }
 }
 

@@ -127,18 +127,23 @@ void DisplayObject::dispatchEvent(Event& event) {
 }
 
 RenderState RenderState::forChild(const DisplayObject& child) const {
-  const Matrix& m = child.transformationMatrix();
   RenderState s = *this;
+  placeChild(child, s);
+  return s;
+}
+
+void RenderState::placeChild(const DisplayObject& child, RenderState& out) const {
+  const Matrix& m = child.transformationMatrix();
   if (child.onlyMoved()) {
     // Only moved (most children): the same sums as the full product, fewer of them.
-    s.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
-    s.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;
+    out.toTarget = toTarget;
+    out.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
+    out.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;
   } else {
-    s.toTarget = m.then(toTarget);
+    out.toTarget = m.then(toTarget);
   }
-  s.alpha = alpha * child.alpha();
-  if (child.blendMode() != BlendMode::Auto) s.blendMode = child.blendMode();
-  return s;
+  out.alpha = alpha * child.alpha();
+  out.blendMode = child.blendMode() != BlendMode::Auto ? child.blendMode() : blendMode;
 }
 
 }  // namespace engine

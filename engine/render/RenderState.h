@@ -19,6 +19,10 @@ struct RenderState {
 
   // The state for a child of the object this state belongs to.
   RenderState forChild(const DisplayObject& child) const;
+  // Turns `out`, a copy of this state, into the state for `child`: only the
+  // parts a child changes are written (a container draws all its children
+  // through one such copy).
+  void placeChild(const DisplayObject& child, RenderState& out) const;
 };
 
 }  // namespace engine
