@@ -105,7 +105,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   friend class Container;
-  // What drawing reads of every object every frame comes first, close together.
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
+  std::string name_;
+  Container* parent_ = nullptr;
+  // What drawing reads of every object every frame comes last, close together
+  // and next to what a leaf adds to draw itself (its picture and colour).
   double alpha_ = 1;
   mutable Matrix matrix_;
   mutable bool matrixValid_ = false;
@@ -113,9 +117,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool visible_ = true;
   bool touchable_ = true;
   BlendMode blendMode_ = BlendMode::Auto;
-  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
-  std::string name_;
-  Container* parent_ = nullptr;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
