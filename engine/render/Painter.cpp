@@ -228,11 +228,9 @@ void Painter::addTurnedQuad(const Matrix& m, const Edges& local, const Texture::
 void Painter::packColour(uint32_t rgb, double alpha) {
   colourRgb_ = rgb;
   colourAlpha_ = alpha;
-  const uint32_t r = channel(((rgb >> 16) & 0xFF) / 255.0 * alpha), g = channel(((rgb >> 8) & 0xFF) / 255.0 * alpha);
-  const uint32_t b = channel((rgb & 0xFF) / 255.0 * alpha), a = channel(alpha);
   // Little or big endian, the bytes land red first in memory.
-  const uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-                            static_cast<uint8_t>(a)};
+  const uint8_t bytes[4] = {channel(((rgb >> 16) & 0xFF) / 255.0 * alpha), channel(((rgb >> 8) & 0xFF) / 255.0 * alpha),
+                            channel((rgb & 0xFF) / 255.0 * alpha), channel(alpha)};
   std::memcpy(&colour_, bytes, 4);
 }
 

@@ -66,8 +66,8 @@ class Painter {
   void drawTiles(const RenderState& state, const Edges& local, const Texture& texture, uint32_t rgb);
   // One quad of one GL texture into the batch (the path of every sprite, so
   // kept inside drawQuad).
-  [[gnu::always_inline]] inline void addQuad(const RenderState& state, const Edges& local, unsigned glTexture, const Texture::UvBox& uv,
-               uint32_t rgb);
+  [[gnu::always_inline]] inline void addQuad(const RenderState& state, const Edges& local, unsigned glTexture,
+                                             const Texture::UvBox& uv, uint32_t rgb);
   // Sends the collected batch and starts one with this texture and state.
   void startBatch(unsigned glTexture, const RenderState& state);
   // Room for one more quad's four corners in the batch.

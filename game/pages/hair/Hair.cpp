@@ -89,12 +89,9 @@ std::vector<engine::PictureRequest> Hair::picturesAhead() {
   const int c = state().selChar.value_or(1) == 2 ? 2 : 1;
   const CharacterLook& stored = state().look(c);
   std::vector<engine::PictureRequest> pictures{backdropFile()};
-  // The face loads both eyes, the same file or not.
-  for (const look::LookFile& file :
-       {wetDryFile(stored), kToolAtlas, kHairAtlas, look::eyeFile(c, stored.eyel), look::eyeFile(c, stored.eyer),
-        look::lashFile(c), look::mouthFile(c, stored.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
-    pictures.push_back(file.path);
-  }
+  for (const look::LookFile& file : {wetDryFile(stored), kToolAtlas, kHairAtlas}) pictures.push_back(file.path);
+  const auto face = facePictures(c, stored);
+  pictures.insert(pictures.end(), face.begin(), face.end());
   if (!kWashGuide.isSet()) pictures.push_back(kArrowGuide.path);
   if (!kCutGuide.isSet()) pictures.push_back(kSmallGuide.path);
   // The stored hair loads once the page is built.

@@ -58,12 +58,9 @@ void HairColor::createAsset() {
 std::vector<engine::PictureRequest> HairColor::picturesAhead() {
   const int k = chosenCharacter();
   const CharacterLook& look = state().look(k);
-  std::vector<engine::PictureRequest> pictures{backdropFile()};
-  for (const look::LookFile& file :
-       {kColorTool, colorAssetFile(), look::eyeFile(k, look.eyel), look::eyeFile(k, look.eyer), look::lashFile(k),
-        look::mouthFile(k, look.mouth), look::cheekFile(k), look::eyeshadowFile(k)}) {
-    pictures.push_back(file.path);
-  }
+  std::vector<engine::PictureRequest> pictures{backdropFile(), kColorTool.path, colorAssetFile().path};
+  const auto face = facePictures(k, look);
+  pictures.insert(pictures.end(), face.begin(), face.end());
   const auto hair = hairPictures(look);
   pictures.insert(pictures.end(), hair.begin(), hair.end());
   return pictures;

@@ -9,6 +9,16 @@ engine::PictureRequest tintedPicture(const std::string& path, std::optional<int>
   return {path, Face::ctrans(*tintRow)};
 }
 
+std::vector<engine::PictureRequest> facePictures(int character, const CharacterLook& look) {
+  const int c = character;
+  std::vector<engine::PictureRequest> pictures;
+  for (const look::LookFile& file : {look::eyeFile(c, look.eyel), look::eyeFile(c, look.eyer), look::lashFile(c),
+                                     look::mouthFile(c, look.mouth), look::cheekFile(c), look::eyeshadowFile(c)}) {
+    pictures.push_back(file.path);
+  }
+  return pictures;
+}
+
 std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look) {
   const int tint = look::hairTintRow(look);
   if (!look::isFreeCut(look)) return {tintedPicture(look::namedStyleFile(look.hair[0]).path, tint)};

@@ -15,6 +15,10 @@ namespace game {
 // (a hair picture), as the loads below ask for it and a page expects it.
 engine::PictureRequest tintedPicture(const std::string& path, std::optional<int> tintRow = std::nullopt);
 
+// A character's face as the hair and colour pages load it: both eyes (the
+// same file or not), lash, mouth, cheek and eyeshadow.
+std::vector<engine::PictureRequest> facePictures(int character, const CharacterLook& look);
+
 // The stored hair in its colour: the named style's picture, or the free cut's head and side.
 std::vector<engine::PictureRequest> hairPictures(const CharacterLook& look);
 
