@@ -30,7 +30,7 @@ void ClipContainer::render(Painter& painter, const RenderState& state) {
   }
   RenderState clipped = state;
   inTarget = inTarget.wholePixels();
-  clipped.clip = state.clip ? state.clip->intersection(inTarget) : inTarget;
+  clipped.setClip(state.clip() ? state.clip()->intersection(inTarget) : inTarget);
   renderChildren(painter, clipped);
 }
 

@@ -35,8 +35,7 @@ const DisplayObject* DisplayObject::root() const {
   return node;
 }
 
-const Matrix& DisplayObject::transformationMatrix() const {
-  if (matrixValid_) return matrix_;
+const Matrix& DisplayObject::updateMatrix() const {
   // Unturned objects (nearly all) need no trigonometry.
   const double cosR = rotation_ == 0 ? 1 : std::cos(rotation_), sinR = rotation_ == 0 ? 0 : std::sin(rotation_);
   Matrix& m = matrix_;
@@ -130,20 +129,6 @@ RenderState RenderState::forChild(const DisplayObject& child) const {
   RenderState s = *this;
   placeChild(child, s);
   return s;
-}
-
-void RenderState::placeChild(const DisplayObject& child, RenderState& out) const {
-  const Matrix& m = child.transformationMatrix();
-  if (child.onlyMoved()) {
-    // Only moved (most children): the same sums as the full product, fewer of them.
-    out.toTarget = toTarget;
-    out.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
-    out.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;
-  } else {
-    out.toTarget = m.then(toTarget);
-  }
-  out.alpha = alpha * child.alpha();
-  out.blendMode = child.blendMode() != BlendMode::Auto ? child.blendMode() : blendMode;
 }
 
 }  // namespace engine

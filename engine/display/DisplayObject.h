@@ -5,6 +5,7 @@
 #include "engine/display/BlendMode.h"
 #include "engine/display/EventDispatcher.h"
 #include "engine/geom/Matrix.h"
+#include "engine/render/RenderState.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // Maps this object's coordinates into its parent's (kept until the
   // placement changes).
-  const Matrix& transformationMatrix() const;
+  const Matrix& transformationMatrix() const { return matrixValid_ ? matrix_ : updateMatrix(); }
   // Its transform only moves it (no scale, rotation or skew): most objects.
   bool onlyMoved() const {
     transformationMatrix();
@@ -105,6 +106,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
  private:
   friend class Container;
+  // Works the matrix out from the placement and keeps it.
+  const Matrix& updateMatrix() const;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, pivotX_ = 0, pivotY_ = 0;
   std::string name_;
   Container* parent_ = nullptr;
@@ -120,5 +123,20 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+// Here, inline: a container places each of its children with it every frame.
+inline void RenderState::placeChild(const DisplayObject& child, RenderState& out) const {
+  const Matrix& m = child.transformationMatrix();
+  if (child.onlyMoved()) {
+    // Only moved (most children): the same sums as the full product, fewer of them.
+    out.toTarget = toTarget;
+    out.toTarget.tx = m.tx * toTarget.a + m.ty * toTarget.c + toTarget.tx;
+    out.toTarget.ty = m.tx * toTarget.b + m.ty * toTarget.d + toTarget.ty;
+  } else {
+    out.toTarget = m.then(toTarget);
+  }
+  out.alpha = alpha * child.alpha();
+  out.blendMode = child.blendMode() != BlendMode::Auto ? child.blendMode() : blendMode;
+}
 
 }  // namespace engine

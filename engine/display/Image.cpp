@@ -4,12 +4,6 @@
 
 namespace engine {
 
-Rect drawnRect(const Texture& texture) {
-  const Rect& region = texture.region();
-  if (!texture.frame()) return {0, 0, region.width, region.height};
-  return {-texture.frame()->x, -texture.frame()->y, region.width, region.height};
-}
-
 Rect Image::bounds(const DisplayObject* space) const {
   const Rect box = texture_ ? Rect{0, 0, texture_->width(), texture_->height()} : Rect{};
   return transformedBounds(box, space);
@@ -17,7 +11,7 @@ Rect Image::bounds(const DisplayObject* space) const {
 
 void Image::render(Painter& painter, const RenderState& state) {
   if (!texture_) return;
-  painter.drawQuad(state, drawnRect(*texture_), texture_.get(), rgb_);
+  painter.drawTexture(state, *texture_, rgb_);
 }
 
 }  // namespace engine

@@ -30,7 +30,4 @@ class Image : public DisplayObject {
 
 using ImagePtr = std::shared_ptr<Image>;
 
-// The rectangle a texture's pixels cover inside its box (offset for trimmed frames).
-Rect drawnRect(const Texture& texture);
-
 }  // namespace engine

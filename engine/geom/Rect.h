@@ -17,6 +17,8 @@ struct Rect {
   double width = 0;
   double height = 0;
 
+  bool operator==(const Rect&) const = default;
+
   double right() const { return x + width; }
   double bottom() const { return y + height; }
   bool empty() const { return width <= 0 || height <= 0; }

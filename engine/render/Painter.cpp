@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxQuadsPerCall = 16383;  // 16-bit indices
-
 const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aTexCoord;
@@ -76,12 +74,6 @@ GLuint link(GLuint vertex, GLuint fragment) {
   return program;
 }
 
-bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
-}
-
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255)); }
 
 }  // namespace
@@ -93,7 +85,7 @@ Painter::Painter() {
 
   std::vector<uint16_t> indices;
   indices.reserve(kMaxQuadsPerCall * 6);
-  for (int q = 0; q < kMaxQuadsPerCall; ++q) {
+  for (size_t q = 0; q < kMaxQuadsPerCall; ++q) {
     const uint16_t v = static_cast<uint16_t>(q * 4);
     for (uint16_t i : {0, 1, 2, 1, 3, 2}) indices.push_back(static_cast<uint16_t>(v + i));
   }
@@ -123,6 +115,7 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
   vertexCount_ = 0;
   batchTexture_ = 0;
   batchClip_.reset();
+  batchClipSerial_ = 0;
   batchBlend_ = BlendMode::Normal;
   if (!sending_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -145,7 +138,7 @@ RenderState Painter::stageState() const {
   const double sx = target_.stageWidth > 0 ? target_.viewport.width / target_.stageWidth : 1;
   const double sy = target_.stageHeight > 0 ? target_.viewport.height / target_.stageHeight : 1;
   state.toTarget = Matrix{sx, 0, 0, sy, target_.viewport.x, target_.viewport.y};
-  state.clip = target_.viewport.wholePixels();
+  state.setClip(target_.viewport.wholePixels());
   return state;
 }
 
@@ -185,30 +178,21 @@ void Painter::drawTiles(const RenderState& state, const Edges& local, const Text
 
 void Painter::addQuad(const RenderState& state, const Edges& local, unsigned glTexture, const Texture::UvBox& uv,
                       uint32_t rgb) {
-  const std::optional<Rect>& clip = state.clip;
+  const std::optional<Rect>& clip = state.clip();
   if (clip && clip->empty()) return;
-  const bool sameBatch = vertexCount_ > 0 && glTexture == batchTexture_ && state.blendMode == batchBlend_ &&
-                         sameClip(clip, batchClip_) && vertexCount_ < kMaxQuadsPerCall * 4;
-  if (!sameBatch) startBatch(glTexture, state);
+  if (!continuesBatch(glTexture, state)) startBatch(glTexture, state);
   const uint32_t colour = colourOf(rgb, state.alpha);
   const Matrix& m = state.toTarget;
   if (m.b != 0 || m.c != 0) return addTurnedQuad(m, local, uv, colour);
-  // Not rotated or skewed (nearly every quad): each corner's x depends on its
-  // column only and its y on its row only, so two of each are enough.
-  const float x0 = static_cast<float>(m.a * local.left + m.tx), x1 = static_cast<float>(m.a * local.right + m.tx);
-  const float y0 = static_cast<float>(m.d * local.top + m.ty), y1 = static_cast<float>(m.d * local.bottom + m.ty);
-  Vertex* out = nextQuad();
-  out[0] = {x0, y0, uv.u0, uv.v0, colour};
-  out[1] = {x1, y0, uv.u1, uv.v0, colour};
-  out[2] = {x0, y1, uv.u0, uv.v1, colour};
-  out[3] = {x1, y1, uv.u1, uv.v1, colour};
+  addUnturnedQuad(m, local, uv, colour);
 }
 
 void Painter::startBatch(unsigned glTexture, const RenderState& state) {
   flush();
   batchTexture_ = glTexture;
   batchBlend_ = state.blendMode;
-  batchClip_ = state.clip;
+  batchClip_ = state.clip();
+  batchClipSerial_ = state.clipSerial();
 }
 
 void Painter::growVertices() { vertices_.resize(vertices_.size() * 2); }

@@ -29,6 +29,19 @@ class Painter {
   // Draws a rectangle of the object's own coordinates, textured (null: a solid
   // colour) and tinted by `rgb` at the state's alpha.
   void drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb = 0xFFFFFF);
+  // Draws a texture over its own drawn rectangle, as an image does. The path
+  // of nearly every sprite: an unturned quad that continues the batch is added
+  // right here, anything else goes through drawQuad.
+  void drawTexture(const RenderState& state, const Texture& texture, uint32_t rgb) {
+    const TextureStorage& storage = texture.storage();
+    const Matrix& m = state.toTarget;
+    if (storage.glId() != 0 && !storage.uploading() && continuesBatch(storage.glId(), state) && m.b == 0 &&
+        m.c == 0) {
+      const Rect& r = texture.drawnRect();
+      return addUnturnedQuad(m, {r.x, r.y, r.right(), r.bottom()}, texture.uvBox(), colourOf(rgb, state.alpha));
+    }
+    drawQuad(state, texture.drawnRect(), &texture, rgb);
+  }
   // Sends what is collected and ends drawing into the target.
   void finish();
   // finish(), then hands the whole frame to the driver: once per displayed frame.
@@ -47,6 +60,7 @@ class Painter {
   const RenderTarget& target() const { return target_; }
 
  private:
+  static constexpr size_t kMaxQuadsPerCall = 16383;  // 16-bit indices
   struct Vertex {
     float x, y, u, v;
     uint32_t rgba;  // bytes red, green, blue, alpha in memory order
@@ -64,10 +78,15 @@ class Painter {
   };
   // A picture held in tiles: one quad for each tile the picture's region covers.
   void drawTiles(const RenderState& state, const Edges& local, const Texture& texture, uint32_t rgb);
-  // One quad of one GL texture into the batch (the path of every sprite, so
-  // kept inside drawQuad).
+  // One quad of one GL texture into the batch, starting a new batch when it
+  // cannot join the collected one.
   [[gnu::always_inline]] inline void addQuad(const RenderState& state, const Edges& local, unsigned glTexture,
                                              const Texture::UvBox& uv, uint32_t rgb);
+  // A quad of this texture and state can join the collected batch.
+  bool continuesBatch(unsigned glTexture, const RenderState& state) const {
+    return vertexCount_ > 0 && vertexCount_ < kMaxQuadsPerCall * 4 && glTexture == batchTexture_ &&
+           state.blendMode == batchBlend_ && (state.clipSerial() == batchClipSerial_ || state.clip() == batchClip_);
+  }
   // Sends the collected batch and starts one with this texture and state.
   void startBatch(unsigned glTexture, const RenderState& state);
   // Room for one more quad's four corners in the batch.
@@ -78,6 +97,18 @@ class Painter {
     return quad;
   }
   void growVertices();
+  // A quad neither rotated nor skewed (nearly every one): each corner's x
+  // depends on its column only and its y on its row only, so two of each are
+  // enough.
+  void addUnturnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour) {
+    const float x0 = static_cast<float>(m.a * local.left + m.tx), x1 = static_cast<float>(m.a * local.right + m.tx);
+    const float y0 = static_cast<float>(m.d * local.top + m.ty), y1 = static_cast<float>(m.d * local.bottom + m.ty);
+    Vertex* out = nextQuad();
+    out[0] = {x0, y0, uv.u0, uv.v0, colour};
+    out[1] = {x1, y0, uv.u1, uv.v0, colour};
+    out[2] = {x0, y1, uv.u0, uv.v1, colour};
+    out[3] = {x1, y1, uv.u1, uv.v1, colour};
+  }
   // A rotated or skewed quad: every corner from the full transform.
   void addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour);
   void applyBlend(BlendMode mode);
@@ -97,6 +128,7 @@ class Painter {
   unsigned batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Normal;
   std::optional<Rect> batchClip_;
+  uint64_t batchClipSerial_ = 0;
   int drawCalls_ = 0;
   bool sending_ = true;
   uint32_t colourRgb_ = 0xFFFFFF;

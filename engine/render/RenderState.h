@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "engine/display/BlendMode.h"
@@ -15,7 +16,17 @@ struct RenderState {
   Matrix toTarget;
   double alpha = 1;
   BlendMode blendMode = BlendMode::Normal;
-  std::optional<Rect> clip;
+
+  const std::optional<Rect>& clip() const { return clip_; }
+  void setClip(const std::optional<Rect>& clip) {
+    static uint64_t lastSerial = 0;
+    clip_ = clip;
+    clipSerial_ = ++lastSerial;
+  }
+  // Two states with the same serial have the same clip: every setClip gives a
+  // new one and a copy keeps it, so the painter can tell that a quad's clip is
+  // its batch's without comparing rectangles.
+  uint64_t clipSerial() const { return clipSerial_; }
 
   // The state for a child of the object this state belongs to.
   RenderState forChild(const DisplayObject& child) const;
@@ -23,6 +34,10 @@ struct RenderState {
   // parts a child changes are written (a container draws all its children
   // through one such copy).
   void placeChild(const DisplayObject& child, RenderState& out) const;
+
+ private:
+  std::optional<Rect> clip_;
+  uint64_t clipSerial_ = 0;
 };
 
 }  // namespace engine

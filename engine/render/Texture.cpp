@@ -89,6 +89,7 @@ Texture::Texture(std::shared_ptr<TextureStorage> storage, Rect region, std::opti
     : storage_(std::move(storage)),
       region_(region),
       frame_(frame),
+      drawnRect_{frame ? -frame->x : 0, frame ? -frame->y : 0, region.width, region.height},
       uv_(uvOf(*storage_, region_)),
       uvBox_{static_cast<float>(uv_.x), static_cast<float>(uv_.y), static_cast<float>(uv_.right()),
              static_cast<float>(uv_.bottom())},

@@ -84,6 +84,8 @@ class Texture {
   double height() const { return frame_ ? frame_->height : region_.height; }
   const Rect& region() const { return region_; }
   const std::optional<Rect>& frame() const { return frame_; }
+  // The rectangle its pixels cover inside its box (offset for trimmed frames).
+  const Rect& drawnRect() const { return drawnRect_; }
   double scale() const { return storage_->scale(); }
   const TextureStorage& storage() const { return *storage_; }
   bool disposed() const { return storage_->disposed(); }
@@ -111,6 +113,7 @@ class Texture {
   std::shared_ptr<TextureStorage> storage_;
   Rect region_;
   std::optional<Rect> frame_;
+  Rect drawnRect_;
   Rect uv_;
   UvBox uvBox_;
   bool ownsStorage_;

@@ -67,6 +67,22 @@ TEST(Batching, AClipContainerAddsTheCallsItMustAndNoMore) {
   EXPECT_EQ(drawCalls(h), 3);
 }
 
+TEST(Batching, ClipContainersOfOneRectangleShareACall) {
+  testkit::EngineHarness h;
+  auto atlas = testkit::solidFrameAtlas({"a"});
+  const auto windowAt = [&](const Rect& clip) {
+    auto window = std::make_shared<ClipContainer>(clip);
+    window->addChild(imageAt(atlas->getTexture("a"), 5, 5));
+    h.stage().addChild(window);
+  };
+  windowAt({0, 0, 100, 100});
+  windowAt({0, 0, 100, 100});
+  EXPECT_EQ(drawCalls(h), 1);
+  windowAt({0, 0, 100, 60});
+  windowAt({0, 0, 100, 100});
+  EXPECT_EQ(drawCalls(h), 3);
+}
+
 TEST(Batching, ClipContainerCutsDrawing) {
   testkit::EngineHarness h;
   auto window = std::make_shared<ClipContainer>(Rect{0, 0, 50, 50});

@@ -64,6 +64,22 @@ TEST(RenderPlacement, PivotIsTheCentreOfScaleAndRotation) {
   expectSamples(h.capture(), {{585, 300, kBlue}, {615, 300, kRed}, {575, 300, kNothing}, {600, 288, kNothing}});
 }
 
+TEST(RenderPlacement, AnImageTurnedInTheMiddleOfABatchIsStillTurned) {
+  testkit::EngineHarness h(768, 1024);
+  auto upright = twoToneImage();
+  upright->setPosition(100, 500);
+  auto turned = std::make_shared<Image>(upright->texture());
+  turned->setPivot(20, 10);
+  turned->setPosition(600, 300);
+  turned->setRotation(M_PI / 2);  // a quarter turn about the centre: red above, blue below
+  h.stage().addChild(upright);
+  h.stage().addChild(turned);
+  expectSamples(h.capture(), {{105, 510, kRed}, {135, 510, kBlue}, {600, 285, kRed}, {600, 315, kBlue},
+                              {585, 300, kNothing}});
+  h.engine().render();
+  EXPECT_EQ(h.engine().lastDrawCalls(), 1);  // one texture, one call: the turned quad continued the batch
+}
+
 TEST(RenderPlacement, NestedScalesMultiply) {
   testkit::EngineHarness h(768, 1024);
   auto outer = std::make_shared<Container>();
