@@ -23,4 +23,10 @@ unsigned createTexture(int width, int height, const unsigned char* pixels) {
   return id;
 }
 
+void deleteTexture(unsigned glId) {
+  if (glId == 0 || !gAvailable) return;
+  GLuint id = glId;
+  glDeleteTextures(1, &id);
+}
+
 }  // namespace engine::gpu

@@ -144,7 +144,7 @@ RenderState Painter::stageState() const {
 
 void Painter::drawQuad(const RenderState& state, const Rect& local, const Texture* texture, uint32_t rgb) {
   static const Texture::UvBox kWhole{0, 0, 1, 1};
-  const Edges edges{local.x, local.y, local.right(), local.bottom()};
+  const Edges edges = edgesOf(local);
   if (!texture) return addQuad(state, edges, whiteTexture_, kWhole, rgb);
   const TextureStorage& storage = texture->storage();
   if (storage.uploading()) textureUploads::finish(storage);

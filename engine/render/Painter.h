@@ -37,8 +37,7 @@ class Painter {
     const Matrix& m = state.toTarget;
     if (storage.glId() != 0 && !storage.uploading() && continuesBatch(storage.glId(), state) && m.b == 0 &&
         m.c == 0) {
-      const Rect& r = texture.drawnRect();
-      return addUnturnedQuad(m, {r.x, r.y, r.right(), r.bottom()}, texture.uvBox(), colourOf(rgb, state.alpha));
+      return addUnturnedQuad(m, edgesOf(texture.drawnRect()), texture.uvBox(), colourOf(rgb, state.alpha));
     }
     drawQuad(state, texture.drawnRect(), &texture, rgb);
   }
@@ -76,6 +75,7 @@ class Painter {
   struct Edges {
     double left, top, right, bottom;
   };
+  static Edges edgesOf(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
   // A picture held in tiles: one quad for each tile the picture's region covers.
   void drawTiles(const RenderState& state, const Edges& local, const Texture& texture, uint32_t rgb);
   // One quad of one GL texture into the batch, starting a new batch when it

@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -42,18 +40,10 @@ TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, In
 
 TextureStorage::~TextureStorage() { dispose(); }
 
-namespace {
-void deleteGlTexture(unsigned glId) {
-  if (glId == 0 || !gpu::available()) return;
-  GLuint id = glId;
-  glDeleteTextures(1, &id);
-}
-}  // namespace
-
 void TextureStorage::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  deleteGlTexture(glId_);
+  gpu::deleteTexture(glId_);
   glId_ = 0;
   for (Tile& tile : tiles_) {
     if (gpu::available()) tilePool::giveBack(tile.glId, tile.width, tile.height);

@@ -1,8 +1,8 @@
 #include "engine/render/TilePool.h"
 
-#include <GLES2/gl2.h>
-
 #include <vector>
+
+#include "engine/render/Gpu.h"
 
 namespace engine::tilePool {
 namespace {
@@ -36,20 +36,13 @@ unsigned take(int width, int height) {
 
 void giveBack(unsigned glId, int width, int height) {
   if (glId == 0) return;
-  if (gKeptBytes + bytesOf(width, height) > kMostBytes) {
-    GLuint id = glId;
-    glDeleteTextures(1, &id);
-    return;
-  }
+  if (gKeptBytes + bytesOf(width, height) > kMostBytes) return gpu::deleteTexture(glId);
   gKept.push_back({glId, width, height});
   gKeptBytes += bytesOf(width, height);
 }
 
 void clear() {
-  for (const Kept& kept : gKept) {
-    GLuint id = kept.glId;
-    glDeleteTextures(1, &id);
-  }
+  for (const Kept& kept : gKept) gpu::deleteTexture(kept.glId);
   gKept.clear();
   gKeptBytes = 0;
 }
