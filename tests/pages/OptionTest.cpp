@@ -190,13 +190,37 @@ TEST_F(OptionTest, ResetRestoresTheDefaultsWithTwoPresses) {
   EXPECT_EQ(state().mainlng, "en");
   EXPECT_DOUBLE_EQ(find("imgSel")->x(), 211);
   EXPECT_NEAR(knobX(), 241, kRounding);
-  EXPECT_NEAR(state().mvolume, 0.25, kRounding);
+  EXPECT_EQ(state().mvolume, 0.25);
   const auto volumes = pressVolumes();
   ASSERT_EQ(volumes.size(), 2u);
   EXPECT_NEAR(volumes[0], 0.8, kRounding);
   EXPECT_NEAR(volumes[1], 0.25, kRounding);
   EXPECT_EQ(storedUser()["mainlng"], "en");
-  EXPECT_NEAR(storedUser()["mvolume"].get<double>(), 0.25, kRounding);
+  EXPECT_EQ(storedUser()["mvolume"].get<double>(), 0.25);
+}
+
+TEST_F(OptionTest, AVolumeOpenedAndSavedAgainAndAgainStaysExactlyWhatItWas) {
+  // The knob dragged past the right end is exactly full volume.
+  open();
+  const engine::Point knob = centreOf(find("drag"));
+  rig.harness().down(knob.x, knob.y);
+  rig.harness().move(knob.x + 600, knob.y);
+  rig.harness().up(knob.x + 600, knob.y);
+  rig.frames(1);
+  EXPECT_EQ(storedUser()["mvolume"].get<double>(), 1.0);
+  rig.takeDown();
+  // Each round reads the stored game, opens the page and saves unchanged (a language button).
+  for (const double volume : {1.0, 0.6, 0.1 + 0.2}) {
+    storeSentinel(volume);
+    for (int round = 0; round < 10; ++round) {
+      state() = SharedState{};
+      MyShare::checks();
+      open();
+      tap("btnEng");
+      rig.takeDown();
+      ASSERT_EQ(storedUser()["mvolume"].get<double>(), volume) << "round " << round;
+    }
+  }
 }
 
 TEST_F(OptionTest, TheCreditsPanelBlocksThePageUntilItHasFadedOut) {

@@ -25,10 +25,12 @@ void VolumeSlider::build(engine::Container& page, const engine::TextureAtlas& at
   page.addChild(drag_);
 }
 
+// A volume given is kept as it is: taken back from the knob it would come
+// out a rounding error off, which the next save would store.
 void VolumeSlider::changePercent(std::optional<double> volume) {
-  if (volume) drag_->setX(kKnobLeft + std::clamp(*volume, 0.0, 1.0) * (kKnobRight - kKnobLeft));
+  if (volume) drag_->setX(kKnobLeft + std::clamp(*volume, 0.0, 1.0) * kSpan);
   slide_->setX(drag_->x() - kFillBehindKnob);
-  state().mvolume = (drag_->x() - kKnobLeft) * kVolumePerUnit;
+  state().mvolume = volume ? std::clamp(*volume, 0.0, 1.0) : std::clamp((drag_->x() - kKnobLeft) / kSpan, 0.0, 1.0);
   music().updateBG();
 }
 

@@ -15,13 +15,14 @@ class VolumeSlider {
  public:
   static constexpr double kKnobLeft = 124.8, kKnobRight = 589.6, kKnobY = 362.4;
   static constexpr double kFillBehindKnob = 434.5, kFillY = 380.4;
-  static constexpr double kVolumePerUnit = 0.0021514629948364886;  // 1 / 464.8
+  static constexpr double kSpan = kKnobRight - kKnobLeft;  // volume 0 to 1
   static constexpr engine::Rect kWindow{155, 355, 465, 500};       // stage units
 
   // Adds the track, the window with the fill and the knob to `page`.
   void build(engine::Container& page, const engine::TextureAtlas& atlas);
-  // Places the knob for `volume` (held within 0..1) when one is given; then
-  // the fill follows, the volume is taken from the knob and the music takes it.
+  // Places the knob for `volume` (held within 0..1) and sets that volume when
+  // one is given, else takes the volume from where the knob stands (exactly 1
+  // at the right end); the fill follows and the music takes the volume.
   void changePercent(std::optional<double> volume = std::nullopt);
   // Holds the knob on the track and moves the fill with it.
   void updateDrag();
