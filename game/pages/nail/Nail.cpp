@@ -249,7 +249,7 @@ void Nail::removeAsset() {
   }
   Face::release(shieldTexture_);
   guide_.takeDown();
-  if (slide_) slide_->stop();
+  slide_.reset();  // it holds the page, which delivers its frames
   setNailTouches(false);
   setRemover(false);
   onNextFrame(nullptr);
