@@ -4,9 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/app/FrameStepper.h"
 #include "engine/app/GlWindow.h"
@@ -218,24 +216,11 @@ class Run {
   engine::FrameStepper stepper_;
 };
 
-std::optional<std::string> readScript(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 int runScenario(const ProgramOptions& options, std::ostream& out) {
-  const auto source = readScript(options.script);
-  if (!source) {
-    out << "cannot read the script \"" << options.script << "\"\n";
-    return kScriptError;
-  }
   std::string error;
-  const auto script = ScenarioScript::parse(*source, error);
+  const auto script = ScenarioScript::load(options.script, error);
   if (!script) {
     out << error << "\n";
     return kScriptError;

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
+#include "engine/core/FileBytes.h"
 #include "game/script/StateValues.h"
 
 namespace game {
@@ -91,6 +93,35 @@ std::optional<ScenarioScript> ScenarioScript::parse(const std::string& source, s
       return std::nullopt;
     }
     script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+std::optional<ScenarioScript> ScenarioScript::load(const std::string& path, std::string& error) {
+  const std::string named = "the script \"" + path + "\"";
+  std::error_code failed;
+  const auto status = std::filesystem::status(path, failed);
+  if (!std::filesystem::exists(status)) {
+    error = "cannot read " + named + ": there is no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "cannot read " + named + ": it is not a plain file (a folder, a pipe or a device)";
+    return std::nullopt;
+  }
+  if (std::filesystem::file_size(path, failed) > kBytesLimit) {
+    error = named + " is larger than the limit of " + std::to_string(kBytesLimit) + " bytes";
+    return std::nullopt;
+  }
+  const auto bytes = engine::readFileBytes(path, kBytesLimit);
+  if (!bytes) {
+    error = "cannot read " + named;
+    return std::nullopt;
+  }
+  auto script = parse(std::string(bytes->begin(), bytes->end()), error);
+  if (script && script->steps.empty()) {
+    error = named + " has no steps to run";
+    return std::nullopt;
   }
   return script;
 }

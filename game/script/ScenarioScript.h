@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,16 @@ struct ScriptStep {
 // NAME must be one the scenario language knows (StateValues.h); VALUE ""
 // stands for the empty text.
 struct ScenarioScript {
+  // The largest script file read: far beyond any written by hand or made by a tool.
+  static constexpr size_t kBytesLimit = size_t(1) << 20;  // 1 MiB
+
   std::vector<ScriptStep> steps;
+
+  // The steps of the script file at `path`, or nothing with `error` saying
+  // why it cannot run: missing, not a plain file (a folder, a pipe or a
+  // device, none of which is read), larger than kBytesLimit, a wrong line, or
+  // no step at all.
+  static std::optional<ScenarioScript> load(const std::string& path, std::string& error);
 
   // The steps of `source`, or nothing with `error` naming the line and what is wrong.
   static std::optional<ScenarioScript> parse(const std::string& source, std::string& error);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/script/ScenarioRunner.h"
+#include "game/script/ScenarioScript.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/support/EngineHarness.h"
 
@@ -95,8 +96,32 @@ TEST_F(Scenario, ScriptErrorsAreCaughtBeforeTheGameRuns) {
     EXPECT_EQ(run(write("bad.txt", c.text), 768, 1024, printed), 2) << c.text;
     EXPECT_EQ(printed, std::string(c.message) + "\n");
   }
+}
+
+TEST_F(Scenario, AScriptThatCannotBeReadOrRunsNoStepIsAnError) {
+  fs::create_directories(dataFolder + "/folder");
+  // A script of one step after a long comment, `bytes` long in all.
+  const auto ofSize = [](size_t bytes) { return std::string(bytes - 10, '#') + "\nframes 1\n"; };
+  const std::string tooLong = write("long.txt", ofSize(game::ScenarioScript::kBytesLimit + 1));
+  const std::string none = dataFolder + "/none.txt";
+  struct Case {
+    std::string path, message;
+  };
+  for (const Case& c : {Case{none, "cannot read the script \"" + none + "\": there is no such file"},
+                        Case{dataFolder + "/folder", "cannot read the script \"" + dataFolder +
+                                                         "/folder\": it is not a plain file (a folder, a pipe or a device)"},
+                        Case{"/dev/zero", "cannot read the script \"/dev/zero\": it is not a plain file (a folder, a "
+                                          "pipe or a device)"},
+                        Case{tooLong, "the script \"" + tooLong + "\" is larger than the limit of 1048576 bytes"},
+                        Case{write("empty.txt", ""), "the script \"" + dataFolder + "/empty.txt\" has no steps to run"},
+                        Case{write("notes.txt", "# only a comment\n\n"),
+                             "the script \"" + dataFolder + "/notes.txt\" has no steps to run"}}) {
+    std::string printed;
+    EXPECT_EQ(run(c.path, 768, 1024, printed), 2) << c.path;
+    EXPECT_EQ(printed, c.message + "\n");
+  }
   std::string printed;
-  EXPECT_EQ(run(dataFolder + "/none.txt", 768, 1024, printed), 2);
+  EXPECT_EQ(run(write("long.txt", ofSize(game::ScenarioScript::kBytesLimit)), 768, 1024, printed), 0) << printed;
 }
 
 }  // namespace
