@@ -151,18 +151,57 @@ TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
   EXPECT_LT(m.page().getChildIndex(m.page().imgMask().get()), 0);
 }
 
-// A long swipe glides no further than the strip's end in the window.
-TEST(MakeupStripTest, ASwipeRestsWithinTheStrip) {
+// The length of a strip's items and the background under them: a long
+// swipe brings their end to the window's right edge and no further, wherever
+// the chosen item's marker stands, shown or hidden.
+double itemsWidth(MakeupRig& m) {
+  engine::Rect all = m.page().sprTool()->getChildByName("thebg")->boundsInParent();
+  for (int item = 1; item <= 10; ++item) all = all.united(m.item(item)->boundsInParent());
+  return all.width;
+}
+
+void stepRightArrow(MakeupRig& m, int steps) {
+  for (int step = 0; step < steps; ++step) {
+    const engine::Point at = m.centreOf(*m.child("bright"));
+    m.tapAt(at.x, at.y);
+    m.frames(12);
+  }
+}
+
+struct SwipeCase {
+  const char* name;
+  int cheekChosen;  // the cheek colour chosen first (0: none), brought into view by `arrowSteps` arrow steps
+  int arrowSteps;
+  bool thenLips;
+};
+
+class MakeupStripEndTest : public ::testing::TestWithParam<SwipeCase> {};
+
+TEST_P(MakeupStripEndTest, ALongSwipeRestsWithTheItemsEndAtTheWindowsEdge) {
+  const SwipeCase& c = GetParam();
   MakeupRig m(1);
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
-  ASSERT_TRUE(m.chooseTool(5));
+  ASSERT_TRUE(m.chooseTool(4));
+  if (c.cheekChosen) {
+    stepRightArrow(m, c.arrowSteps);
+    m.tapItem(c.cheekChosen);
+    ASSERT_EQ(m.page().nowsub(), c.cheekChosen);
+  }
+  if (c.thenLips) {
+    ASSERT_TRUE(m.chooseTool(5));
+  }
   const engine::Point at = m.centreOf(*m.item(1));
   m.drag(at, {at.x - 400, at.y}, 4);
-  EXPECT_EQ(m.page().nowsub(), 0);
+  EXPECT_EQ(m.page().nowsub(), c.thenLips ? 0 : c.cheekChosen);
   m.frames(120);
-  EXPECT_GE(m.page().sprTool()->x(), 592 - m.page().sprTool()->width() - 1e-9);
-  EXPECT_LT(m.page().sprTool()->x(), -200);
+  EXPECT_NEAR(m.page().sprTool()->x(), 592 - itemsWidth(m), 0.25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, MakeupStripEndTest,
+                         ::testing::Values(SwipeCase{"lips", 0, 0, true},
+                                           SwipeCase{"lipsAfterCheekTen", 10, 7, true},
+                                           SwipeCase{"cheeksWithTheFirstChosen", 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

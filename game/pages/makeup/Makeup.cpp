@@ -154,7 +154,7 @@ void Makeup::goDispatch() {
   sprBar_->setPosition(kBarX, kBarUpY);
   sprMask_ = std::make_shared<engine::ClipContainer>(engine::Rect{0, 0, kWindowWidth, kWindowHeight + r2});
   sprMask_->setName("sprMask");
-  sprTool_ = std::make_shared<engine::Container>();
+  sprTool_ = std::make_shared<ItemStrip>();
   sprTool_->setName("sprTool");
   sprBar_->addChild(sprMask_);
   sprMask_->addChild(sprTool_);
@@ -206,6 +206,7 @@ void Makeup::addMarkers() {
     hidden->setTouchable(false);
   }
   sprTool_->addChild(imgSelectSubInside_);
+  sprTool_->setMarker(imgSelectSubInside_.get());
   addChild(imgSelectMain_);
   addChild(imgSelectSub_);
 }

@@ -17,6 +17,7 @@
 #include "game/core/SubBarSlide.h"
 #include "game/core/SwipeStrip.h"
 #include "game/pages/look/LookRenderer.h"
+#include "game/pages/makeup/ItemStrip.h"
 #include "game/pages/makeup/MakeupGuide.h"
 #include "game/pages/makeup/MakeupLayout.h"
 #include "game/pages/makeup/MakeupTextures.h"
@@ -56,7 +57,7 @@ class Makeup : public Face {
   bool built() const { return built_; }
   const FaceLayers& faceLayers() const { return face_; }
   const engine::ContainerPtr& sprBar() const { return sprBar_; }
-  const engine::ContainerPtr& sprTool() const { return sprTool_; }
+  const std::shared_ptr<makeup::ItemStrip>& sprTool() const { return sprTool_; }
   const engine::ImagePtr& imgMask() const { return imgMask_; }
   const makeup::MakeupGuide& guide() const { return guide_; }
   const makeup::MakeupTextures& textures() const { return textures_; }
@@ -173,7 +174,8 @@ class Makeup : public Face {
   engine::ImagePtr imgMask_, mainBar_, minorBar_;
   FaceLayers face_;
   StoredHair hair_;
-  engine::ContainerPtr sprBar_, sprTool_;
+  engine::ContainerPtr sprBar_;
+  std::shared_ptr<makeup::ItemStrip> sprTool_;
   engine::ClipContainerPtr sprMask_;
   engine::ButtonPtr butLeft_, butRight_;
   std::array<engine::ButtonPtr, makeup::kTools> butTool_;
