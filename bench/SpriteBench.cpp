@@ -1,11 +1,20 @@
 // N sprites of one atlas, flat on the stage or nested four containers deep,
 // drawn by three renderers in one run: this engine (a displayed frame of its
-// display tree), SDL's own batched renderer (SDL_Renderer, one copy per
-// sprite), and a minimal GL ES 2 loop (one vertex array, one draw call).
-// Each weighs its own CPU per frame apart from the GL driver: the engine's
-// frame with its painter's sending off, SDL's copies queued up to its flush,
-// the minimal loop's filling of its vertices. What goes to the driver still
-// goes every frame, untimed.
+// display tree), SDL's own batched renderer (SDL_Renderer on its GL ES 2
+// driver, one copy per sprite), and a minimal GL ES 2 loop (one vertex array,
+// one draw call).
+// All three are timed the same way: the main thread's CPU time
+// (CLOCK_THREAD_CPUTIME_ID) of building one frame and handing it to the GL
+// driver, ending with glFlush: the engine's whole displayed frame (its
+// painter sends every batch), SDL's clear, copies and SDL_RenderFlush, the
+// minimal loop's filling of its vertices and its GL calls. Then, untimed,
+// glFinish waits until the driver has drawn that frame, so each frame begins
+// after the driver's work, as in a running game. The driver's own threads
+// are not counted; its work on the main thread inside the GL calls is, for
+// all three alike (one process: the engine's settings of the C library's
+// allocator hold for the driver's buffers of all three).
+// SDL_Renderer must run its "opengles2" driver with batching on: the bench
+// prints the renderer's name and batching and stops when SDL fell back.
 // The machine's speed drifts with other load, so all three are set up first
 // and then take turns: each round runs 200 frames of the engine, then of SDL,
 // then of the minimal loop, under the same load. Printed: each renderer's
@@ -82,25 +91,25 @@ struct GlContext {
   void makeCurrent() const { SDL_GL_MakeCurrent(window, context); }
 };
 
-// One renderer with a scene set up: `build` is a frame's CPU work, timed;
-// `send` hands that frame to the GL driver, untimed.
+// One renderer with a scene set up: `frame` builds one frame and hands it
+// to the GL driver, ending with glFlush.
 class SpriteRenderer {
  public:
   virtual ~SpriteRenderer() = default;
   virtual void makeCurrent() = 0;
-  virtual void build() = 0;
-  virtual void send() = 0;
+  virtual void frame() = 0;
 };
 
-// The CPU per frame of `build` over `frames` frames, each followed by `send`.
+// The main thread's CPU per frame over `frames` frames, each drawn to the
+// end by the driver (untimed) before the next begins.
 double cpuPerFrame(SpriteRenderer& renderer, int frames) {
   renderer.makeCurrent();
   double spent = 0;
   for (int i = 0; i < frames; ++i) {
     const double start = threadCpuUs();
-    renderer.build();
+    renderer.frame();
     spent += threadCpuUs() - start;
-    renderer.send();
+    glFinish();
   }
   return spent / frames;
 }
@@ -124,12 +133,11 @@ class EngineSprites : public SpriteRenderer {
     }
     atlas_ = std::make_unique<engine::TextureAtlas>(engine::Texture::fromBitmap(atlasPicture()), doc);
     fillStage(scene, atlas_->getTextures("f"));
-    engine_.painter()->setSending(false);
   }
   ~EngineSprites() override { gl_.makeCurrent(); }
   void makeCurrent() override { gl_.makeCurrent(); }
-  void build() override { engine_.advanceFrame(); }
-  void send() override {}
+  // A displayed frame ends with the painter's glFlush.
+  void frame() override { engine_.advanceFrame(); }
 
  private:
   void fillStage(const Scene& scene, const std::vector<engine::TexturePtr>& frames) {
@@ -166,23 +174,33 @@ class SdlRendererSprites : public SpriteRenderer {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     window_ = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) return;
+    if (!renderer_) {
+      problem_ = SDL_GetError();
+      return;
+    }
     gl_ = {window_, SDL_GL_GetCurrentContext()};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    name_ = info.name;
+    if (name_ != "opengles2") problem_ = "runs the " + name_ + " driver, not opengles2";
     engine::Bitmap picture = atlasPicture();
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width(),
                                  picture.height());
     SDL_UpdateTexture(texture_, nullptr, picture.pixels().data(), picture.width() * 4);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    if (problem_.empty() && !batches()) problem_ = "does not batch";
   }
   ~SdlRendererSprites() override {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
   }
-  bool ready() const { return renderer_ != nullptr; }
+  // Empty when SDL_Renderer runs its GL ES 2 driver with batching on.
+  const std::string& problem() const { return problem_; }
+  const std::string& name() const { return name_; }
   void makeCurrent() override { gl_.makeCurrent(); }
 
-  void build() override {
+  void frame() override {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // What a developer does for nested groups: add the chain's offsets up once per group.
@@ -195,14 +213,31 @@ class SdlRendererSprites : public SpriteRenderer {
       const SDL_FRect target{sprite.x + offset, sprite.y + offset, kFrameSize, kFrameSize};
       SDL_RenderCopyF(renderer_, texture_, &source, &target);
     }
-  }
-  void send() override {
     SDL_RenderFlush(renderer_);
     glFlush();
   }
 
  private:
+  // Batched, a clear waits in SDL's queue until the flush; unbatched, it
+  // reaches GL at once. Read straight from GL before and after the flush.
+  bool batches() {
+    const auto magentaInGl = [] {
+      uint8_t pixel[4] = {};
+      glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+      return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 255;
+    };
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderFlush(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+    SDL_RenderClear(renderer_);
+    const bool queued = !magentaInGl();
+    SDL_RenderFlush(renderer_);
+    return queued && magentaInGl();
+  }
+
   const Scene& scene_;
+  std::string name_, problem_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -263,7 +298,7 @@ class MinimalGlSprites : public SpriteRenderer {
   }
   void makeCurrent() override { gl_.makeCurrent(); }
 
-  void build() override {
+  void frame() override {
     float offset = 0;
     for (int i = 0; i < scene_.count; ++i) {
       if (i % kGroupSize == 0) offset = scene_.groupOffset();
@@ -276,8 +311,6 @@ class MinimalGlSprites : public SpriteRenderer {
       q[2] = {x, y + kFrameSize, u, v + dv_};
       q[3] = {x + kFrameSize, y + kFrameSize, u + du_, v + dv_};
     }
-  }
-  void send() override {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, kWidth, kHeight);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -331,21 +364,22 @@ Comparison takeTurns(SpriteRenderer& ours, SpriteRenderer& sdl, SpriteRenderer& 
   return {median(oursUs), median(sdlUs), median(minimalUs), median(vsSdl), median(vsMinimal)};
 }
 
-// Sets the scene up in all three renderers and prints their row; false when
-// SDL_Renderer cannot be made.
+// Sets the scene up in all three renderers and prints their row, with SDL's
+// driver; false when SDL_Renderer cannot be made or fell back.
 bool compare(const Scene& scene, const GlContext& gl) {
   gl.makeCurrent();
   EngineSprites ours(scene, gl);
   MinimalGlSprites minimal(scene, gl);
   SdlRendererSprites sdl(scene);
-  if (!sdl.ready()) {
-    std::printf("SDL_Renderer: %s\n", SDL_GetError());
+  if (!sdl.problem().empty()) {
+    std::printf("SDL_Renderer %s: no fair comparison\n", sdl.problem().c_str());
     return false;
   }
   const Comparison c = takeTurns(ours, sdl, minimal);
   char name[32];
   std::snprintf(name, sizeof name, "%d %s", scene.count, scene.depth ? "nested 4" : "flat");
-  std::printf("%-16s %12.1f %12.1f %12.1f %9.2fx %9.2fx\n", name, c.ours, c.sdl, c.minimal, c.vsSdl, c.vsMinimal);
+  std::printf("%-16s %12.1f %12.1f %12.1f %9.2fx %9.2fx   %s batched\n", name, c.ours, c.sdl, c.minimal, c.vsSdl,
+              c.vsMinimal, sdl.name().c_str());
   return true;
 }
 
@@ -355,7 +389,8 @@ int main() {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::GlWindow window("sprites", kWidth, kHeight, false);
   const GlContext gl{window.window(), SDL_GL_GetCurrentContext()};
-  std::printf("%-16s %12s %12s %12s %10s %10s\n", "scene", "engine us", "SDL us", "GLES2 us", "vs SDL", "vs GLES2");
+  std::printf("%-16s %12s %12s %12s %10s %10s   %s\n", "scene", "engine us", "SDL us", "GLES2 us", "vs SDL", "vs GLES2",
+              "SDL_Renderer");
   for (int count : {500, 5000}) {
     for (int depth : {0, 4}) {
       if (!compare(Scene(count, depth), gl)) return 1;
