@@ -272,6 +272,10 @@ void Main::buildLogo() {
 void Main::delayfinish3() {
   myTimer3_->stop();
   fade("logo", imgLogo_, -kFadeStep, [this] { showLoadingPicture(); });
+  // A trip to the background before the first title makes the return a cold
+  // start again, logo and all; the start it interrupted has counted already.
+  if (startCounted_) return;
+  startCounted_ = true;
   SharedState& shared = state();
   if (shared.numPlayHaven == 4) {
     TivanaSalonProject::createPlayHaven(TivanaSalonProject::placementFor("game_launch"));
@@ -279,7 +283,7 @@ void Main::delayfinish3() {
   } else {
     ++shared.numPlayHaven;
   }
-  // Stored when counted: a trip to the background before the title is built must not count this start again.
+  // Stored when counted: the return from a trip to the background reloads the stored game.
   MyShare::saveGame();
 }
 

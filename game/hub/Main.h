@@ -149,6 +149,7 @@ class Main : public Face {
   std::function<void()> exitApp_;
   bool tornDown_ = false;
   bool returning_ = false;  // a restart on its way back to the remembered page
+  bool startCounted_ = false;  // this process's start has counted towards a placement
   std::vector<std::pair<std::string, engine::ListenerId>> hubEventListeners_;
   bool exitShowing_ = false;
   bool hitbtn_ = false;

@@ -1,5 +1,6 @@
 // The stored game: first run, the last-style fallback, whole guide vectors,
 // repeatable saves and damaged or hostile records.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,11 +241,37 @@ TEST_F(StoredGame, TheStartCounterIsStoredWhenItIsCounted) {
   launch();
   framesUntil([] { return state().numPlayHaven == 3; });
   EXPECT_EQ(counterRecord().data()["ob"], 3);
-  // Sent to the background before the title is built, the start is not counted again.
-  app().lifecycle().deactivate();
-  app().lifecycle().activate();
+}
+
+// A trip to the background before the first title makes the return a cold
+// start again (logo, loading picture); the start still counts once, before the
+// count (logo), after it (loading picture) or at the title.
+TEST_F(StoredGame, AColdStartCutShortAtAnyFrameCountsOnce) {
+  for (int cutAt = 0; cutAt <= 480; cutAt += 30) {
+    store(counterRecord(), "ob", 2);
+    launch();
+    frames(cutAt);
+    app().lifecycle().deactivate();
+    app().lifecycle().activate();
+    framesUntil([this] { return pageShown() == game::kTitle; });
+    EXPECT_EQ(state().numPlayHaven, 3) << "cut at frame " << cutAt;
+    EXPECT_EQ(counterRecord().data()["ob"], 3) << "cut at frame " << cutAt;
+    endProcess();
+  }
+  // A start due a placement asks for it once, cut short twice after asking.
+  store(counterRecord(), "ob", 4);
+  logLines.clear();
+  launch();
+  for (const int cutAt : {300, 250}) {
+    frames(cutAt);
+    app().lifecycle().deactivate();
+    app().lifecycle().activate();
+  }
   framesUntil([this] { return pageShown() == game::kTitle; });
-  EXPECT_EQ(state().numPlayHaven, 4);
+  EXPECT_EQ(counterRecord().data()["ob"], 0);
+  EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                          [](const std::string& line) { return line.find("placement \"") != std::string::npos; }),
+            1);
 }
 
 TEST_F(StoredGame, ABadValueIsCutShortInItsLogLine) {
