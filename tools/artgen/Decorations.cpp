@@ -36,31 +36,47 @@ void fillGem(Canvas& c, const Colour& gem, double cx, double cy, double size, do
 
 }  // namespace
 
-void drawNail(Canvas& c, int value, double width, double height) {
+namespace {
+
+// The outline of a nail plate down to `tip`; the longer the nail, the longer
+// and more almond its free edge, which starts at `edge`.
+void nailOutline(Canvas& c, const NailPlate& plate, double tip, double edge) {
+  const double mid = plate.middle();
+  c.moveTo(plate.left, 6);
+  c.curveTo(plate.left + 4, 0, plate.right - 4, 0, plate.right, 6);
+  c.lineTo(plate.right, edge);
+  c.curveTo(plate.right, tip - 3, mid + 6, tip, mid, tip);
+  c.curveTo(mid - 6, tip, plate.left, tip - 3, plate.left, edge);
+  c.closePath();
+}
+
+}  // namespace
+
+void drawNail(Canvas& c, int value, const NailPlate& plate) {
   const bool bare = value >= 60;
   const int length = bare ? value - 60 : (value % 30) / 10;
   const int palette = value / 30;
   const Colour colour = bare ? kBareNail : polishColours(palette)[value % 10];
-  const double tip = height * (52 + 22 * length) / 96.0;
-  const double left = width * 0.1;
-  const double right = width * 0.9;
-  const double mid = width / 2;
-  c.moveTo(left, 10);
-  c.curveTo(left + 4, 0, right - 4, 0, right, 10);
-  c.lineTo(right, tip - 14 - 6 * length);
-  c.curveTo(right, tip - 4, mid + 6, tip, mid, tip);
-  c.curveTo(mid - 6, tip, left, tip - 4, left, tip - 14 - 6 * length);
-  c.closePath();
+  const double tip = plate.tips[length];
+  const double edge = tip - 10 - 4 * length;
+  nailOutline(c, plate, tip, edge);
   c.fillThenStroke(colour, colour.shade(-0.35), 2);
   if (bare) {
-    c.rect(left, tip - 10, right - left, 10);
+    // The white free edge of a bare nail: all that grows past the short nail.
+    const double freeEdge = plate.tips[0] - 6;
+    c.save();
+    nailOutline(c, plate, tip, edge);
+    c.clip();
+    c.rect(plate.left, freeEdge, plate.right - plate.left, tip - freeEdge);
     c.fill(ui::kWhite.withAlpha(0.6));
+    c.restore();
   }
   // A shine down the plate; the second palette sparkles.
-  c.roundRect(left + 5, 12, 6, tip * 0.5, 3);
+  c.roundRect(plate.left + 5, 9, 6, tip * 0.5, 3);
   c.fill(ui::kWhite.withAlpha(0.55));
   if (!bare && palette == 1) {
-    for (int i = 0; i < 3; ++i) twinkle(c, mid + (i - 1) * width * 0.2, tip * (0.35 + 0.2 * i), 5, ui::kWhite);
+    const double mid = plate.middle();
+    for (int i = 0; i < 3; ++i) twinkle(c, mid + (i - 1) * 7, tip * (0.3 + 0.2 * i), 4, ui::kWhite);
   }
 }
 

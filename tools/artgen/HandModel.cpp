@@ -3,32 +3,35 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/artgen/Decorations.h"
+
 namespace artgen {
 namespace {
 
 // The degree of the game's tables: (22/7)/180 radians.
 constexpr double kRadiansPerDegree = 0.01746031746031746;
-// A nail picture is 44 wide with its plate (35 wide, 10 to 52 down) at the
-// top and the finger running up from under it to its root far above: the
-// finger is a little narrower than the plate and ends under it, so that the
-// nail drawn over it hides its tip wherever the hand's picture ends.
-constexpr Point kNailCentre{22, 26};
-constexpr Point kFingertip{22, 30};
+// A nail picture has its plate at the top (Decorations.h) and the finger
+// running up from under it to its root far above: the finger is a little
+// narrower than the plate and its rounded end lies under the shortest nail,
+// so that the nail drawn over it hides its tip wherever the hand's picture
+// ends.
+constexpr double kNailMiddle = kFingerNail.middle();
+constexpr Point kFingertip{kNailMiddle, 10};
 constexpr double kFingerRoot = -120;
-constexpr double kFingerWidth = 30;
+constexpr double kFingerWidth = 26;
 // A bracelet picture is 180 x 110 with the wrist through its middle.
 constexpr Point kBraceletCentre{90, 55};
 
 Point add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point scaled(Point a, double s) { return {a.x * s, a.y * s}; }
 
-void capsule(Canvas& c, Point from, Point to, double width, const Colour& skin, const Colour& shade) {
-  c.moveTo(from.x, from.y);
-  c.lineTo(to.x, to.y);
-  c.stroke(shade, width + 3);
-  c.moveTo(from.x, from.y);
-  c.lineTo(to.x, to.y);
-  c.stroke(skin, width);
+// A limb of even width along the points, outlined in the shade.
+void limb(Canvas& c, const std::vector<Point>& along, double width, const Colour& skin, const Colour& shade) {
+  for (const auto& [colour, stroke] : {std::pair{shade, width + 3}, std::pair{skin, width}}) {
+    c.moveTo(along.front().x, along.front().y);
+    for (size_t i = 1; i < along.size(); ++i) c.lineTo(along[i].x, along[i].y);
+    c.stroke(colour, stroke);
+  }
 }
 
 }  // namespace
@@ -51,14 +54,14 @@ Point HandSpot::turn(Point local) const {
 void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour& shade) {
   const Point wrist = pose.bracelet.map(kBraceletCentre);
   const double wristWidth = pose.bracelet.percent / 100 * 120;
-  capsule(c, pose.shoulder, pose.elbow, wristWidth * 1.35, skin, shade);
-  capsule(c, pose.elbow, wrist, wristWidth, skin, shade);
+  limb(c, {pose.shoulder, pose.elbow}, wristWidth * 1.35, skin, shade);
+  limb(c, {pose.elbow, wrist}, wristWidth, skin, shade);
   // The palm joins the wrist to the roots of the four fingers.
   std::vector<Point> palm = {wrist};
   Point knuckleSum{0, 0};
   for (int i = 0; i < 5; ++i) {
     const HandSpot& nail = pose.nails[i];
-    const Point root = nail.map({kNailCentre.x, kFingerRoot * 0.55});
+    const Point root = nail.map({kNailMiddle, kFingerRoot * 0.55});
     palm.push_back(root);
     knuckleSum = add(knuckleSum, root);
   }
@@ -70,9 +73,10 @@ void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour&
   for (const HandSpot& nail : pose.nails) {
     const double width = kFingerWidth * nail.percent / 100;
     const Point tip = nail.map(kFingertip);
-    const Point root = nail.map({kNailCentre.x, kFingerRoot});
+    const Point root = nail.map({kNailMiddle, kFingerRoot});
     const Point into = scaled(add(root, palmCentre), 0.5);
-    capsule(c, into, tip, width, skin, shade);
+    // From the palm the finger bends at its root to run straight under its nail.
+    limb(c, {into, root, tip}, width, skin, shade);
   }
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kNailValues = 63;
 constexpr Point kHandCorner{24.5, -171};
+constexpr double kStripNailScale = 1.7;
 
 // Where the nail page puts the ten nails (left hand little finger to thumb,
 // then right thumb to little finger) and the two bracelets.
@@ -127,9 +128,9 @@ void addPageAtlas(Catalog& catalog) {
 void addNails(Catalog& catalog) {
   AtlasEntry& nails = catalog.atlas("assetNail/nailAll.png");
   for (int v = 0; v < kNailValues; ++v) {
-    nails.frame("nail" + twoDigits(v), 44, 96, [v](Canvas& c) { drawNail(c, v, 44, 96); });
+    nails.frame("nail" + twoDigits(v), 44, 96, [v](Canvas& c) { drawNail(c, v, kFingerNail); });
   }
-  nails.clip("nailThumb", kNailValues, 50, 90, [](Canvas& c, int v, int) { drawNail(c, v, 50, 90); });
+  nails.clip("nailThumb", kNailValues, 50, 90, [](Canvas& c, int v, int) { drawNail(c, v, kThumbNail); });
 }
 
 void addDecorations(Catalog& catalog) {
@@ -140,7 +141,8 @@ void addDecorations(Catalog& catalog) {
   }
   // Stickers sit on the nail plate, in the nail picture's own frame.
   for (int i = 0; i <= 9; ++i) {
-    decor.frame("sticker" + std::to_string(i), 44, 96, [i](Canvas& c) { drawStickerDesign(c, i, 22, 30, 24); });
+    decor.frame("sticker" + std::to_string(i), 44, 96,
+                [i](Canvas& c) { drawStickerDesign(c, i, kFingerNail.middle(), 15, 22); });
   }
   for (int i = 0; i <= 9; ++i) {
     decor.frame("stickB" + std::to_string(i), 80, 80, [i](Canvas& c) { drawStickerDesign(c, i, 40, 40, 60); });
@@ -185,9 +187,11 @@ void addToolStrips(Catalog& catalog) {
             case 4: drawRing(c, n, cx, cy, 1.1); break;
             case 5: drawStickerDesign(c, n, cx, cy, 70); break;
             default:
+              // Shown larger than on the hand, so the three lengths read apart.
               c.save();
-              c.translate(cx - 22, 8);
-              drawNail(c, 60 + n, 44, 96);
+              c.translate(cx - kFingerNail.middle() * kStripNailScale, 16);
+              c.scale(kStripNailScale, kStripNailScale);
+              drawNail(c, 60 + n, kFingerNail);
               c.restore();
               break;
           }
