@@ -98,6 +98,22 @@ void SocialShare::initialit(std::shared_ptr<const engine::Bitmap> picture, Face&
   bmpPicture_ = std::move(picture);
   main_ = hub.weak_from_this();
   postpic_ = true;
+  if (client_->isLoggedIn()) return post();
+  // The player may log in in another application for as long as it takes;
+  // the wait for the answer starts when the game is in front again.
+  state().processing = true;
+  client_->authenticate();
+}
+
+void SocialShare::setInFront(bool inFront) {
+  if (!postpic_) return;
+  if (inFront) return awaitAnswer();
+  if (timeoutCall_) engine::platformTime().cancel(timeoutCall_);
+  timeoutCall_ = 0;
+}
+
+void SocialShare::awaitAnswer() {
+  if (timeoutCall_) engine::platformTime().cancel(timeoutCall_);
   timeoutCall_ = engine::platformTime().schedule(timeout_, [this] {
     timeoutCall_ = 0;
     engine::logLine("Facebook: no answer in time; the post has failed");
@@ -105,9 +121,6 @@ void SocialShare::initialit(std::shared_ptr<const engine::Bitmap> picture, Face&
     state().processing = false;
     finish();
   });
-  if (client_->isLoggedIn()) return post();
-  state().processing = true;
-  client_->authenticate();
 }
 
 void SocialShare::endUnsupported(Face& hub) {
@@ -122,6 +135,7 @@ void SocialShare::endUnsupported(Face& hub) {
 void SocialShare::post() {
   state().processing = true;
   postpic_ = false;
+  awaitAnswer();
   client_->postPhoto(bmpPicture_, text_);
 }
 

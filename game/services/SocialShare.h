@@ -26,8 +26,10 @@ class Face;
 // While a login or a post runs, `processing` is set (another application may
 // take the foreground) and the wrapper shares the picture; it holds the hub
 // weakly. Every ending lets go of both and of the pending post, so a later
-// "logged in" posts nothing; a client that stays silent past the timeout
-// ends the post as failed.
+// "logged in" posts nothing. The timeout covers only the waits the game is
+// held up by: the post's answer, and a login's answer once the game is in
+// front again (the player may log in elsewhere for as long as it takes); a
+// client that stays silent past it ends the post as failed.
 class SocialShare {
  public:
   static constexpr const char* kUnsupported = "unsupported";
@@ -42,6 +44,9 @@ class SocialShare {
   bool isActive() const { return client_ != nullptr; }
   // Starts a post of `picture` to the player's timeline; `hub` hears "ShareEnd".
   void initialit(std::shared_ptr<const engine::Bitmap> picture, Face& hub);
+  // The game came to the front (true) or left it. A login under way has its
+  // answer waited for, up to the timeout, only from a return to the front.
+  void setInFront(bool inFront);
   // Drops a post under way without a word (the hub is being torn down):
   // lets go of the picture and the hub, and a later answer ends nothing.
   void dropPost();
@@ -54,6 +59,8 @@ class SocialShare {
   std::optional<std::string> setUp();
   void endUnsupported(Face& hub);
   void post();
+  // Starts (again) the wait for an answer, which ends the post as failed at the timeout.
+  void awaitAnswer();
   void onReport(const SocialReport& report);
   void finish();
 

@@ -14,6 +14,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/PlayHavenExample.h"
 #include "game/services/RatePrompt.h"
+#include "game/services/SocialShare.h"
 #include "game/services/Settings.h"
 #include "game/shell/ScreenFit.h"
 
@@ -103,6 +104,7 @@ void TivanaSalonProject::contextCreated() {
 
 void TivanaSalonProject::onActivate() {
   SharedState& shared = state();
+  if (shared.conFacebook) shared.conFacebook->setInFront(true);
   engine_->start();
   const bool resumes = !shared.trueFirst || shared.processing;
   // A resume that finds the hub torn down (or never started) still restarts it.
@@ -139,6 +141,7 @@ void TivanaSalonProject::countReturn() {
 
 void TivanaSalonProject::onDeactivate() {
   SharedState& shared = state();
+  if (shared.conFacebook) shared.conFacebook->setInFront(false);
   shared.onSound = false;
   music().updateBG();
   if (!shared.processing) {

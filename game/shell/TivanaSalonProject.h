@@ -22,6 +22,8 @@ class RatePrompt;
 //    hub waiting: an activation that finds the hub torn down restarts it.
 //  - Deactivation: sounds go to 0; unless `processing` is set the hub is torn
 //    down. The engine stops in both cases.
+//  - Both tell the Facebook post whether the game is in front, as a login in
+//    another application is not waited for.
 //  - The menu, back and search keys show the exit dialog; back's own action
 //    (leaving the game) is prevented.
 class TivanaSalonProject {

@@ -62,4 +62,24 @@ TEST_F(ShareOnHub, ATeardownDropsAPostUnderWaySoALateAnswerReachesNothing) {
   EXPECT_EQ(endings, 0);
 }
 
+TEST_F(ShareOnHub, ALoginInAnotherApplicationMayTakeLongerThanTheTimeoutAndStillPosts) {
+  setUpFacebook();
+  startToTitle();
+  countEndings();
+  state().conFacebook->initialit(std::make_shared<engine::Bitmap>(4, 4, 0xFF112233), hub());
+  app().lifecycle().deactivate();  // the login application takes the foreground
+  EXPECT_FALSE(hub().tornDown());
+  advanceMs(120000);  // four times the timeout
+  app().lifecycle().activate();
+  advanceMs(29000);  // back in the game, the login's answer is waited for
+  EXPECT_EQ(endings, 0);
+  fakes.social->report(Kind::LoggedIn);
+  EXPECT_EQ(fakes.social->postedTexts.size(), 1u);
+  advanceMs(29000);  // the post's answer has a wait of its own
+  EXPECT_EQ(endings, 0);
+  fakes.social->report(Kind::RawResponse, R"({"id": "1234_5678"})");
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(state().mtext, game::SocialShare::kRawResponse);
+}
+
 }  // namespace

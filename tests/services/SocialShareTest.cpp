@@ -2,6 +2,8 @@
 // login and post flow, how every kind of event ends it, and what it keeps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/Face.h"
@@ -179,18 +181,47 @@ TEST_F(Share, ALoginThatEndsWithoutAPostLeavesNothingForALaterLogin) {
 }
 
 TEST_F(Share, AClientThatStaysSilentEndsThePostAsFailedAtTheTimeout) {
-  SocialShare share(client);  // the game's own timeout: 30 s
-  startPost(share);
-  engine::platformTime().advanceMs(29999);
-  EXPECT_TRUE(endings.empty());
-  engine::platformTime().advanceMs(1);
-  EXPECT_EQ(endings, (std::vector<std::string>{"timeout"}));
-  EXPECT_FALSE(state().processing);
-  EXPECT_FALSE(pictureKept());
-  client->report(Kind::LoggedIn);  // too late: nothing is posted
-  client->report(Kind::RawResponse, kPosted);
-  EXPECT_TRUE(client->postedTexts.empty());
-  EXPECT_EQ(endings.size(), 1u);
+  // The game's own timeout, 30 s, from the post, or for a login from the
+  // game's last return to the front; the time away does not count.
+  struct Case {
+    const char* name;
+    bool loggedIn;
+    std::function<void(SocialShare&)> beforeTheWait;
+  };
+  const Case cases[] = {
+      {"a post", true, [](SocialShare&) {}},
+      {"a login, back in the game", false, [](SocialShare& share) { share.setInFront(true); }},
+      {"a login, away twice",
+       false,
+       [](SocialShare& share) {
+         share.setInFront(false);
+         engine::platformTime().advanceMs(20000);
+         share.setInFront(true);
+         engine::platformTime().advanceMs(20000);
+         share.setInFront(false);
+         engine::platformTime().advanceMs(20000);
+         share.setInFront(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    endings.clear();
+    client->loggedIn = c.loggedIn;
+    client->postedTexts.clear();
+    SocialShare share(client);
+    startPost(share);
+    c.beforeTheWait(share);
+    engine::platformTime().advanceMs(29999);
+    EXPECT_TRUE(endings.empty());
+    engine::platformTime().advanceMs(1);
+    EXPECT_EQ(endings, (std::vector<std::string>{"timeout"}));
+    EXPECT_FALSE(state().processing);
+    EXPECT_FALSE(pictureKept());
+    client->report(Kind::LoggedIn);  // too late: nothing more is posted
+    client->report(Kind::RawResponse, kPosted);
+    EXPECT_EQ(client->postedTexts.size(), c.loggedIn ? 1u : 0u);
+    EXPECT_EQ(endings.size(), 1u);
+  }
   environment.set("TIVANA_SHARE_TIMEOUT_SECONDS", "soon");
   EXPECT_FALSE(SocialShare(client).isActive());
 }
