@@ -14,12 +14,6 @@ int gLiveCount = 0;
 size_t gLiveBytes = 0;
 double gLongestUploadMs = 0;
 
-// The bitmap's pixels as the GPU takes them, made now when not kept.
-std::shared_ptr<const std::vector<uint8_t>> uploadPixels(const Bitmap& bitmap) {
-  if (bitmap.keptPremultiplied()) return bitmap.keptPremultiplied();
-  return std::make_shared<const std::vector<uint8_t>>(bitmap.premultipliedPixels());
-}
-
 }  // namespace
 
 TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId)
@@ -94,7 +88,7 @@ std::shared_ptr<Texture> Texture::fromStorage(std::shared_ptr<TextureStorage> st
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, double scale) {
   const int w = bitmap.width(), h = bitmap.height();
   if (!gpu::available() || bitmap.empty()) return fromStorage(std::make_shared<TextureStorage>(w, h, scale, 0));
-  const auto pixels = uploadPixels(bitmap);
+  const auto pixels = bitmap.gpuPixels();
   if (!textureUploads::spreadOverFrames() || !textureUploads::isLarge(w, h)) {
     unsigned id = 0;
     timed([&] { id = gpu::createTexture(w, h, pixels->data()); });

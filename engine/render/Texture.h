@@ -66,10 +66,11 @@ class TextureStorage {
 // (-frame.x, -frame.y) inside it).
 class Texture {
  public:
-  // Uploads a straight-alpha bitmap, premultiplied on the way unless the
-  // bitmap keeps its premultiplied pixels; a large one goes up in tiles over
-  // the next frames while uploads are spread (TextureUploads.h). Without a
-  // GPU the texture keeps only its size.
+  // Uploads a bitmap, premultiplied on the way unless it is already; a large
+  // one goes up in tiles over the next frames while uploads are spread
+  // (TextureUploads.h), keeping a premultiplied bitmap's own pixels, not a
+  // copy, until its last tile is sent. Without a GPU the texture keeps only
+  // its size.
   static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap, double scale = 1);
   // A texture that holds only its size, with no GPU memory.
   static std::shared_ptr<Texture> empty(int pixelWidth, int pixelHeight, double scale = 1);

@@ -39,7 +39,7 @@ class FileLoader {
   using PictureDone = std::function<void(Bitmap)>;
 
   // Reads and decodes a PNG off the main thread, tints it when asked and
-  // keeps its premultiplied pixels ready for the upload (Bitmap.h), then hands
+  // premultiplies it in place for the upload (Bitmap.h), then hands
   // the bitmap to `done` on the main thread, at a later platformTime().advance.
   // Loads finish in the order they were started. A missing or damaged file
   // gets one log line naming it, then `done` with an empty bitmap.

@@ -35,7 +35,7 @@ DecodedPicture decodePictureFile(const std::string& file) {
 void prepareForUpload(Bitmap& bitmap, const std::optional<ColorTransform>& tint) {
   if (bitmap.empty()) return;
   if (tint) applyColorTransform(bitmap, *tint);
-  bitmap.keepPremultiplied();
+  bitmap.premultiply();
 }
 
 void deliverPicture(const std::shared_ptr<PictureLoad::State>& state, DecodedPicture decoded) {

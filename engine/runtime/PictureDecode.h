@@ -30,8 +30,8 @@ struct DecodedPicture {
 
 // Reads and decodes a PNG file (a full path). On a worker thread.
 DecodedPicture decodePictureFile(const std::string& file);
-// The rest of a picture's work before its upload: the tint, then the
-// premultiplied pixels kept beside the straight ones. On a worker thread.
+// The rest of a picture's work before its upload: the tint, then its colours
+// premultiplied in place, so the picture stays one copy. On a worker thread.
 void prepareForUpload(Bitmap& bitmap, const std::optional<ColorTransform>& tint);
 
 // On the main thread: a problem's log line (naming the file), then the

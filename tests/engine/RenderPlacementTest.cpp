@@ -196,17 +196,24 @@ TEST(RenderPlacement, PicturesArePremultipliedOnTheirWayToTheGpu) {
     uint8_t* p = picture.pixel(x, 0);
     p[0] = from.r, p[1] = from.g, p[2] = from.b, p[3] = from.a;
   }
+  // A loaded picture arrives premultiplied already and is sent as it is.
+  Bitmap loaded = picture;
+  loaded.premultiply();
   testkit::EngineHarness h(120, 10);
   h.engine().setScreen(120, 10, {0, 0, 120, 10});
-  auto image = std::make_shared<Image>(Texture::fromBitmap(picture));
-  image->setScale(10);
-  h.stage().addChild(image);
-  h.engine().render();
-  const Bitmap shown = testkit::readWindow(120, 10);
-  for (int i = 0; i < 4; ++i) {
-    const Pixel& p = pixels[i];
-    auto times = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
-    const uint32_t over = (times(p.r) << 16) | (times(p.g) << 8) | times(p.b);  // over black
-    EXPECT_EQ(shown.argbAt(i * 30 + 15, 5) & 0xFFFFFF, over) << "alpha " << int(p.a);
+  for (const Bitmap* sent : {&picture, &loaded}) {
+    auto image = std::make_shared<Image>(Texture::fromBitmap(*sent));
+    image->setScale(10);
+    h.stage().addChild(image);
+    h.engine().render();
+    h.stage().removeChildren();
+    const Bitmap shown = testkit::readWindow(120, 10);
+    for (int i = 0; i < 4; ++i) {
+      const Pixel& p = pixels[i];
+      auto times = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
+      const uint32_t over = (times(p.r) << 16) | (times(p.g) << 8) | times(p.b);  // over black
+      EXPECT_EQ(shown.argbAt(i * 30 + 15, 5) & 0xFFFFFF, over)
+          << "alpha " << int(p.a) << (sent == &loaded ? ", premultiplied at load" : "");
+    }
   }
 }

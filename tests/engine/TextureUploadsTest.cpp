@@ -84,6 +84,26 @@ TEST(TextureUploads, ALargePictureGoesUpOneTileASendAndDrawsAsIfWhole) {
   EXPECT_EQ(differing, 0) << "tiles leave no seam and shift no pixel, scaled down or across their corner";
 }
 
+TEST(TextureUploads, ALoadedPictureGoesUpFromItsOwnPixelsAfterItsBitmapIsFreed) {
+  testkit::EngineHarness h;
+  Bitmap loaded = squaresPicture();
+  for (size_t i = 3; i < loaded.pixels().size(); i += 8) loaded.pixels()[i] = 0x80;  // every other pixel half clear
+  const Bitmap expected = drawn(h, Texture::fromBitmap(loaded));
+  loaded.premultiply();
+
+  Spreading spreading;
+  const auto texture = Texture::fromBitmap(loaded);
+  ASSERT_TRUE(texture->storage().uploading());
+  loaded.dispose();  // as a load chain does once the texture is made
+  while (textureUploads::pending()) textureUploads::send(0);
+  const Bitmap screen = drawn(h, texture);
+  int differing = 0;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 600; ++x) differing += screen.argbAt(x, y) != expected.argbAt(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(TextureUploads, APictureDrawnBeforeItsTilesAreAllUpIsFinishedFirst) {
   testkit::EngineHarness h;
   Spreading spreading;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/bitmap/BitmapHitTest.h"
 #include "engine/bitmap/ColorTransform.h"
 
@@ -46,6 +48,32 @@ TEST(ColourArea, ChangesOnlyThePixelsOfTheRectangleCutToTheBitmap) {
   }
   engine::applyColorTransform(bitmap, brighter, engine::PixelArea{-10, -10, 5, 5});
   EXPECT_EQ(bitmap.argbAt(0, 0), 0xFF102030u);
+}
+
+// A loaded picture is premultiplied in place and goes to the GPU as that
+// one copy; a straight one goes as a premultiplied copy and stays straight.
+TEST(BitmapPixels, PremultipliedOnceInPlaceAndSharedWithTheGpuUntilWritten) {
+  Bitmap straight(2, 1, 0x80C8641E);
+  straight.pixel(1, 0)[3] = 0xFF;
+  const auto copied = straight.gpuPixels();
+  EXPECT_EQ(straight.argbAt(0, 0), 0x80C8641Eu) << "a straight bitmap stays straight";
+  EXPECT_NE(copied->data(), std::as_const(straight).pixels().data());
+
+  Bitmap ready = straight;
+  ready.premultiply();
+  ready.premultiply();
+  EXPECT_TRUE(ready.premultiplied());
+  EXPECT_EQ(ready.argbAt(0, 0), 0x8064320Fu) << "colours times 128/255, rounded, once";
+  EXPECT_EQ(ready.argbAt(1, 0), 0xFFC8641Eu) << "an opaque pixel keeps its colour";
+  EXPECT_EQ(*copied, std::as_const(ready).pixels());
+  EXPECT_EQ(straight.argbAt(0, 0), 0x80C8641Eu) << "a copy has pixels of its own";
+
+  const auto shared = ready.gpuPixels();
+  EXPECT_EQ(shared->data(), std::as_const(ready).pixels().data()) << "no second copy for the GPU";
+  ready.pixel(0, 0)[0] = 1;
+  EXPECT_EQ((*shared)[0], 0x64) << "what the GPU was given does not change with the bitmap";
+  ready.dispose();
+  EXPECT_EQ((*shared)[4], 0xC8) << "nor goes with it";
 }
 
 // A picture whose left half is clear and right half solid, 4 x 2.

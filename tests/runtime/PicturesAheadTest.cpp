@@ -133,16 +133,16 @@ TEST_F(PicturesAheadTest, DecodesEachFileOnceOffTheMainThreadAndPremultipliesThe
   finish();
   EXPECT_EQ(watch.files().size(), 2u) << "every load came from the decodes made ahead";
   ASSERT_EQ(bitmaps_.size(), 4u);
-  Bitmap warm(1, 2, kOrange);
+  // Each arrives ready for the GPU in its one copy: tinted while straight, then premultiplied.
+  Bitmap warm(1, 2, kOrange), plain(1, 2, kOrange);
   engine::applyColorTransform(warm, kWarm);
+  warm.premultiply();
+  plain.premultiply();
   EXPECT_EQ(bitmaps_[0].argbAt(0, 1), warm.argbAt(0, 1)) << "the tinted request";
-  EXPECT_EQ(bitmaps_[1].argbAt(0, 1), kOrange) << "the plain one is not tinted by its sibling";
-  EXPECT_EQ(bitmaps_[3].argbAt(0, 1), kOrange);
+  EXPECT_EQ(bitmaps_[1].argbAt(0, 1), plain.argbAt(0, 1)) << "the plain one is not tinted by its sibling";
+  EXPECT_EQ(bitmaps_[3].argbAt(0, 1), plain.argbAt(0, 1));
   EXPECT_EQ(bitmaps_[2].width(), 2);
-  for (const Bitmap& bitmap : bitmaps_) {
-    ASSERT_NE(bitmap.keptPremultiplied(), nullptr);
-    EXPECT_EQ(*bitmap.keptPremultiplied(), bitmap.premultipliedPixels());
-  }
+  for (const Bitmap& bitmap : bitmaps_) EXPECT_TRUE(bitmap.premultiplied());
   EXPECT_EQ(ahead.waiting(), 0);
 
   // A picture nobody expected is decoded at its load, off the main thread too.
@@ -151,7 +151,7 @@ TEST_F(PicturesAheadTest, DecodesEachFileOnceOffTheMainThreadAndPremultipliesThe
   EXPECT_EQ(watch.files().back(), "c.png");
   EXPECT_TRUE(watch.allOffTheMainThread());
   ASSERT_EQ(bitmaps_.size(), 5u);
-  EXPECT_NE(bitmaps_[4].keptPremultiplied(), nullptr);
+  EXPECT_TRUE(bitmaps_[4].premultiplied());
 }
 
 TEST_F(PicturesAheadTest, EachLoadGetsItsOwnPictureWhileDecodesFinishOutOfOrder) {
