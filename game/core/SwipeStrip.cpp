@@ -1,5 +1,6 @@
 #include "game/core/SwipeStrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -121,9 +122,13 @@ void SwipeStrip::stopGlide() {
   glide_ = 0;
 }
 
+double SwipeStrip::leftmost() const { return window_->width() - strip_->width(); }
+
+bool SwipeStrip::atFarEnd(double x) const { return x <= leftmost(); }
+
 void SwipeStrip::glideFrame() {
   const double x = strip_->x();
-  const double leftmost = window_->width() - strip_->width();
+  const double leftmost = this->leftmost();
   if (x + deltaX_ > 0) deltaX_ = -x;
   if (x + deltaX_ < leftmost) deltaX_ = leftmost - x;
   if (std::abs(kGlideKeep * deltaX_) > kGlideStop) {
@@ -143,7 +148,7 @@ bool SwipeStrip::stepLeft() {
 }
 
 bool SwipeStrip::stepRight() {
-  if (std::abs(strip_->x()) + kArrowMargin >= metrics_.arrowBound) return false;
+  if (std::abs(strip_->x()) + kArrowMargin >= metrics_.arrowBound || atFarEnd(strip_->x())) return false;
   startStep(-1);
   return true;
 }
@@ -158,7 +163,9 @@ void SwipeStrip::startStep(int direction) {
 void SwipeStrip::stepFrame() {
   ++stepCount_;
   if (stepCount_ <= kArrowStepFrames) {
-    strip_->setX(strip_->x() + stepDirection_ * metrics_.pitch / kArrowStepFrames);
+    // A step that would pass an end of the strip ends there.
+    const double next = strip_->x() + stepDirection_ * metrics_.pitch / kArrowStepFrames;
+    strip_->setX(std::clamp(next, std::min(leftmost(), 0.0), 0.0));
     return;
   }
   stopStepping();
@@ -169,7 +176,7 @@ void SwipeStrip::stepFrame() {
     if (x > -kArrowMargin) setArrowVisible(left_, false);
   } else {
     if (x <= -kArrowMargin) setArrowVisible(left_, true);
-    if (std::abs(x) + kArrowMargin >= metrics_.arrowBound) setArrowVisible(right_, false);
+    if (std::abs(x) + kArrowMargin >= metrics_.arrowBound || atFarEnd(x)) setArrowVisible(right_, false);
   }
 }
 

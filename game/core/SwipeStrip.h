@@ -64,9 +64,12 @@ class SwipeStrip {
   bool draggedOut() const { return draggedOut_; }
   static constexpr int kReturnFrames = 20;
 
+  // An arrow step moves one pitch in ten frames, but never past either end
+  // of the strip: a step that would pass an end stops there.
   // The left arrow's press: steps the strip one pitch right, when x <= -5.
   bool stepLeft();
-  // The right arrow's press: steps it one pitch left, while |x| + 5 is below the arrow bound.
+  // The right arrow's press: steps it one pitch left, while |x| + 5 is below
+  // the arrow bound and the strip's end is not yet in the window.
   bool stepRight();
 
  private:
@@ -76,6 +79,9 @@ class SwipeStrip {
   void startGlide();
   void stopGlide();
   void glideFrame();
+  // The x at which the strip's end meets the window's right edge.
+  double leftmost() const;
+  bool atFarEnd(double x) const;
   void startStep(int direction);
   void stepFrame();
   // Ends an arrow step run (its frame listener), if one is on.

@@ -208,6 +208,34 @@ TEST(SwipeStrip, ArrowsStepOnePitchInTenFramesAndHideAtTheEnds) {
   EXPECT_TRUE(b.right->visible());
 }
 
+// With an arrow bound past the strip's far end, and from there back to the
+// start, the last step of each way would pass the end and stops on it.
+TEST(SwipeStrip, AStepThatWouldPassAnEndStopsThere) {
+  StripBar b;
+  b.swipe = std::make_unique<SwipeStrip>(SwipeStrip::Metrics{kPitch, 1800, 1308, std::nullopt}, b.window, b.strip);
+  b.swipe->setArrows(b.left, b.right);
+  const auto steps = [&b](bool right, int count) {
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(right ? b.swipe->stepRight() : b.swipe->stepLeft());
+      b.harness.frames(11);
+    }
+  };
+  steps(true, 7);
+  ASSERT_NEAR(b.x(), -7 * kPitch, 1e-9);
+  ASSERT_LT(-8 * kPitch, b.leftmost()) << "the eighth step would pass the far end";
+  steps(true, 1);
+  EXPECT_DOUBLE_EQ(b.x(), b.leftmost());
+  EXPECT_FALSE(b.right->visible());
+  EXPECT_FALSE(b.swipe->stepRight());
+
+  steps(false, 7);
+  ASSERT_NEAR(b.x(), b.leftmost() + 7 * kPitch, 1e-9);
+  ASSERT_LT(b.x(), -5);
+  steps(false, 1);
+  EXPECT_DOUBLE_EQ(b.x(), 0);
+  EXPECT_FALSE(b.left->visible());
+}
+
 TEST(SwipeStrip, TheWindowClipsTouchesOnTheStrip) {
   StripBar b;
   // The strip's picture reaches on past the window's right edge (75 + 620 on the stage).

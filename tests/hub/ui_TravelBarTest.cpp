@@ -4,6 +4,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/travel/Travel.h"
 #include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/StripWalk.h"
 
 using uitest::HubRig;
 
@@ -144,4 +145,31 @@ TEST(TravelBar, ArrowStepsShieldTheBarAndTheVeil) {
   EXPECT_TRUE(b.bar().bar()->getChildByName("travelleft")->visible());
   b.rig.tap(300, 300);
   EXPECT_TRUE(b.bar().isLowering());
+}
+
+// Swiped to its far end, the strip comes back to its first destination by the
+// left arrow and goes no further; the right arrow stops at its bound.
+TEST(TravelBar, ArrowsNeverTakeTheStripPastItsEnds) {
+  BarRig b;
+  b.raise();
+  game::SwipeStrip& swipe = *b.bar().swipe();
+  const engine::DisplayObject& strip = *swipe.strip();
+  const double farEnd = swipe.window()->width() - strip.width();
+  const double touchY = b.bar().bar()->y() + 130;
+  b.rig.harness().down(650, touchY);
+  for (double x : {600.0, 300.0}) {
+    b.rig.frames(1);
+    b.rig.harness().move(x, touchY);
+  }
+  b.rig.frames(1);
+  b.rig.harness().up(300, touchY);
+  b.rig.frames(1);
+  ASSERT_TRUE(b.rig.framesUntil([&] { return !swipe.isGliding(); }, 200));
+  ASSERT_NEAR(strip.x(), farEnd, 0.25) << "a hard swipe rests at the far end";
+
+  const auto trip = testkit::expectArrowsStayWithinTheEnds(b.rig.harness(), *b.bar().bar()->getChildByName("travelleft"),
+                                                           *b.bar().bar()->getChildByName("travelright"), strip, farEnd);
+  EXPECT_EQ(trip.back.presses, 8);  // the eighth step stops at the start
+  EXPECT_EQ(trip.out.presses, 6);
+  EXPECT_NEAR(strip.x(), -1290, 1e-9);
 }

@@ -145,7 +145,7 @@ TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
     }
     m.frames(12);
   }
-  EXPECT_NEAR(strip->x(), -1428, 1e-9);
+  EXPECT_DOUBLE_EQ(strip->x(), 592 - 2007) << "the seventh step would pass the strip's end and stops there";
   EXPECT_FALSE(right->visible());
   EXPECT_TRUE(left->visible());
   EXPECT_LT(m.page().getChildIndex(m.page().imgMask().get()), 0);
