@@ -28,14 +28,20 @@ void addGuideArt(Catalog& catalog) {
     c.polygon({{18, 156}, {42, 156}, {42, 60}, {56, 60}, {30, 4}, {4, 60}, {18, 60}});
     c.fillThenStroke(kArrow, kArrowLine, 4);
   });
-  arrows.frame("curve", 200, 220, [](Canvas& c) {
-    c.moveTo(30, 30);
-    c.curveTo(190, 40, 190, 160, 70, 170);
-    c.stroke(kArrowLine, 26);
-    c.moveTo(30, 30);
-    c.curveTo(190, 40, 190, 160, 70, 170);
-    c.stroke(kArrow, 18);
-    c.polygon({{80, 140}, {30, 172}, {82, 206}});
+  // The drag of a decoration from the strip to the hand: the nail guide puts
+  // it at the left edge, where it rises from the strip's first item, left of
+  // the caption, to point up and a little right at the fingers or, one step
+  // higher, at the wrist. It is tall enough to leave the strip on the tall
+  // screen too, where the strip lies lower under the hands.
+  arrows.frame("curve", 150, 300, [](Canvas& c) {
+    for (const auto& [colour, width] : {std::pair{kArrowLine, 26.0}, std::pair{kArrow, 18.0}}) {
+      c.moveTo(125, 287);
+      c.curveTo(58, 287, 32, 252, 32, 205);
+      c.lineTo(32, 90);
+      c.curveTo(32, 70, 34, 60, 38, 50);
+      c.stroke(colour, width);
+    }
+    c.polygon({{52, 6}, {61, 56}, {13, 39}});
     c.fillThenStroke(kArrow, kArrowLine, 4);
   });
   arrows.frame("rotate", 110, 110, [](Canvas& c) {
