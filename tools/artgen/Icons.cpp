@@ -142,6 +142,31 @@ void brush(Canvas& c, const Colour& tip) {
   c.restore();
 }
 
+// A wavy lock of hair, dark at its roots and dyed pink towards its tip, with
+// the tinting brush beside it: the hair-colour station.
+void dyedLock(Canvas& c) {
+  const auto lock = [&c] {
+    c.moveTo(-34, -46);
+    c.curveTo(-52, -8, -10, 6, -26, 48);
+    c.curveTo(-16, 50, -6, 46, 0, 40);
+    c.curveTo(10, 4, -28, -12, -8, -46);
+    c.closePath();
+  };
+  lock();
+  c.fillVertical(Colour::hex(0x6D4C41), ui::kHotPink, -30, 34, true);
+  c.stroke(ui::kInk, 4);
+  for (double dx : {-4.0, 8.0}) {
+    c.moveTo(-24 + dx * 0.5, -40);
+    c.curveTo(-40 + dx, -6, -6 + dx, 4, -16 + dx * 0.5, 40);
+    c.stroke(ui::kInk.withAlpha(0.35), 2);
+  }
+  c.save();
+  c.translate(22, 6);
+  c.scale(0.8, 0.8);
+  brush(c, ui::kHotPink);
+  c.restore();
+}
+
 void roller(Canvas& c) {
   c.roundRect(-40, -16, 80, 32, 16);
   shape(c, ui::kPink);
@@ -366,7 +391,7 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double size) {
       shape(c, ui::kPurple);
       break;
     case Icon::Scissors: scissors(c); break;
-    case Icon::Dye: bottle(c, Colour::hex(0xE0609A), ui::kYellow); break;
+    case Icon::Dye: dyedLock(c); break;
     case Icon::Lipstick: lipstick(c); break;
     case Icon::Polish: bottle(c, Colour::hex(0xFF5C8A), Colour::hex(0x444444)); break;
     case Icon::Camera: camera(c); break;

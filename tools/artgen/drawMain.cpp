@@ -112,7 +112,7 @@ void addTitleAtlas(Catalog& catalog) {
   };
   const MenuButton buttons[9] = {{Icon::Menu, Colour::hex(0xFFC4DC)}, {Icon::Fold, Colour::hex(0xE4CCF7)},
                                  {Icon::Scissors, Colour::hex(0xFFD9E8)}, {Icon::Dye, Colour::hex(0xFFE6A8)},
-                                 {Icon::Lipstick, Colour::hex(0xFFCCD5)}, {Icon::Polish, Colour::hex(0xD6F0FF)},
+                                 {Icon::Lipstick, Colour::hex(0xFFCCD5)}, {Icon::Hand, Colour::hex(0xD6F0FF)},
                                  {Icon::Camera, Colour::hex(0xE1E6FF)}, {Icon::Plane, Colour::hex(0xC8F2E4)},
                                  {Icon::House, Colour::hex(0xFFE0C4)}};
   for (int i = 0; i < 9; ++i) {
