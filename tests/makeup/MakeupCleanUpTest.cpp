@@ -2,6 +2,9 @@
 // target at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "tests/makeup/MakeupRig.h"
 
@@ -78,11 +81,25 @@ TEST(MakeupCleanUpTest, AWipedLidOpensItsEyeAboutASecondLater) {
 struct ResetCase {
   const char* name;
   const char* button;
-  int eyes, lashes;  // both sides' values before
+  int eyes, lashes;            // both sides' values before
+  int eyesAfter, lashesAfter;  // and after
   Names sounds;
+  Names effects;
   engine::Point marker;
-  int selectAfter;   // the tissue rubs only when 3
+  int selectAfter;  // the tissue rubs only when 3
 };
+
+// The kinds of the sparkles that show while `count` frames run, each once, in order.
+Names effectsDuring(MakeupRig& m, int count) {
+  Names seen;
+  for (int frame = 0; frame < count; ++frame) {
+    for (const std::string& kind : m.effects()) {
+      if (std::find(seen.begin(), seen.end(), kind) == seen.end()) seen.push_back(kind);
+    }
+    m.frames(1);
+  }
+  return seen;
+}
 
 class MakeupResetTest : public ::testing::TestWithParam<ResetCase> {};
 
@@ -94,18 +111,19 @@ TEST_P(MakeupResetTest, AResetButtonActsAtOnceOrSaysWrong) {
   look.eyel = look.eyer = c.eyes;
   look.lashl = look.lashr = c.lashes;
   look.cheekl = 5;
+  game::MyShare::saveGame();  // so that the record on disk starts with these values
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(6));
   m.newSounds();
   const engine::Point at = m.centreOf(*m.child(c.button));
   m.tapAt(at.x, at.y);
-  m.frames(40);  // an eye reset closes the eyes first
+  EXPECT_EQ(effectsDuring(m, 40), c.effects);  // an eye reset closes the eyes first
   EXPECT_EQ(m.newSounds(), c.sounds);
-  EXPECT_EQ(look.eyel, 1);
-  EXPECT_EQ(look.eyer, 1);
-  EXPECT_EQ(look.lashl, 1);
-  EXPECT_EQ(MakeupRig::stored("c2eyer"), 1);
-  EXPECT_EQ(MakeupRig::stored("c2lashl"), 1);
+  for (const auto& [field, value] : {std::pair{"eyel", c.eyesAfter}, std::pair{"eyer", c.eyesAfter},
+                                     std::pair{"lashl", c.lashesAfter}, std::pair{"lashr", c.lashesAfter}}) {
+    EXPECT_EQ(game::state().lookField(std::string("c2") + field), game::LookValue(value)) << field;
+    EXPECT_EQ(MakeupRig::stored(std::string("c2") + field), value) << field;
+  }
   EXPECT_DOUBLE_EQ(m.child("imgSelectSub")->x(), c.marker.x);
   EXPECT_DOUBLE_EQ(m.child("imgSelectSub")->y(), c.marker.y);
   // Only the tissue rubs.
@@ -115,11 +133,12 @@ TEST_P(MakeupResetTest, AResetButtonActsAtOnceOrSaysWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MakeupResetTest,
-    ::testing::Values(ResetCase{"eyes", "btnreseteye", 6, 1, {"press", "star"}, {360, 730}, 1},
-                      ResetCase{"eyesAlreadyOwn", "btnreseteye", 1, 1, {"wrong"}, {360, 730}, 1},
-                      ResetCase{"lashes", "btnresetlash", 1, 3, {"star", "press"}, {490, 730}, 2},
-                      ResetCase{"lashesAlreadyShort", "btnresetlash", 1, 1, {"wrong"}, {490, 730}, 2},
-                      ResetCase{"tissue", "btnresettissue", 1, 1, {"press"}, {620, 730}, 3}),
+    ::testing::Values(
+        ResetCase{"eyes", "btnreseteye", 6, 3, 1, 3, {"press", "star"}, {"washHair"}, {360, 730}, 1},
+        ResetCase{"eyesAlreadyOwn", "btnreseteye", 1, 3, 1, 3, {"wrong"}, {}, {360, 730}, 1},
+        ResetCase{"lashes", "btnresetlash", 6, 3, 6, 1, {"star", "press"}, {"washHair"}, {490, 730}, 2},
+        ResetCase{"lashesAlreadyShort", "btnresetlash", 6, 1, 6, 1, {"wrong"}, {}, {490, 730}, 2},
+        ResetCase{"tissue", "btnresettissue", 6, 3, 6, 3, {"press"}, {}, {620, 730}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_P(MakeupRubTest, ThirtyFiveMovesApplyTheColourOnTheirSide) {
   ASSERT_TRUE(m.chooseTool(c.tool));
   m.tapItem(c.item);
   EXPECT_EQ(m.page().nowsub(), c.item);
-  m.rub(c.at, 34);  // one short, then lifted: nothing
+  // 34 moves, lifted, then 34 more: each touch counts from 0, so nothing.
+  m.rub(c.at, 34);
+  m.rub(c.at, 34);
   EXPECT_EQ(game::state().lookField(std::string("c1") + c.field), game::LookValue(1));
   m.newSounds();
   const FaceSnapshot before(m.page().faceLayers());

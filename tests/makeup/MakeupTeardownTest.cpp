@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     const engine::Point at = m.centreOf(*m.child("btool4"));
                     m.tapAt(at.x, at.y);
                     m.frames(16);  // down, and the cheek atlas loading
+                    game::state().look(1).cheekl = 6;  // not saved until the page goes
                   },
-                  "cheekl", 1}),
+                  "cheekl", 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

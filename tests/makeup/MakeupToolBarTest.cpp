@@ -116,15 +116,17 @@ TEST(MakeupStripTest, ATapMayDriftTenButNotEleven) {
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(4));
-  // Item, drift, and the item chosen afterwards.
-  for (const auto& [item, drift, chosen] : {std::tuple{2, 10.0, 2}, std::tuple{3, 11.0, 2}, std::tuple{3, -10.0, 3}}) {
-    m.framesUntil([&] { return m.page().sprTool()->x() == 0; });
+  // Item, drift, the item chosen afterwards, and where the strip comes to rest:
+  // a drift to the right glides back to the start, one to the left a pitch on.
+  for (const auto& [item, drift, chosen, rest] :
+       {std::tuple{2, 10.0, 2, 0.0}, std::tuple{3, 11.0, 2, 0.0}, std::tuple{3, -10.0, 3, -204.0}}) {
     const engine::Point at = m.centreOf(*m.item(item));
     m.down(at.x, at.y);
     m.move(at.x + drift, at.y);
     m.up(at.x + drift, at.y);
     EXPECT_EQ(m.page().nowsub(), chosen) << drift;
-    m.frames(60);  // the strip glides back to its rest point
+    m.frames(60);  // the strip follows the drift and glides to within a quarter of its rest point
+    ASSERT_NEAR(m.page().sprTool()->x(), rest, 0.25) << drift;
   }
 }
 
