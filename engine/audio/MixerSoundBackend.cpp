@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/BackgroundWorker.h"
@@ -93,8 +94,14 @@ void MixerSoundBackend::load(const std::string& path, std::function<void(ClipId)
     return;
   }
   runInBackground([weak = weak_from_this(), path, file = *file, done = std::move(done)]() mutable {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    const std::string problem = chunk ? "" : Mix_GetError();
+    Mix_Chunk* chunk = nullptr;
+    std::string problem = "missing, unreadable or not a plain file";
+    // Read by the game's own reader, which opens plain files only: a pipe
+    // in a sound's place would hold the worker, and the program's exit, forever.
+    if (const auto bytes = readFileBytes(file)) {
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+      problem = chunk ? "" : Mix_GetError();
+    }
     platformTime().post([weak, path, chunk, problem, done = std::move(done)] {
       if (auto self = weak.lock()) {
         self->loaded(path, chunk, problem, done);

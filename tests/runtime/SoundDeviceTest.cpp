@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/MixerSoundBackend.h"
@@ -10,6 +12,7 @@
 #include "engine/runtime/BackgroundWorker.h"
 #include "engine/time/PlatformTime.h"
 #include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -56,17 +59,26 @@ TEST_F(SoundDeviceTest, MixerDecodesMp3AndPlaysSeveralAtOnceFromOffsets) {
   EXPECT_EQ(ends, 1);
 }
 
-TEST_F(SoundDeviceTest, MixerMissingFileLogsOnceAndEnds) {
+// A missing file, and a named pipe with no writer where the music should be
+// (opening it to read would wait for a writer for ever, and the program's exit
+// waits for the loads): one log line each, and the sound ends at once.
+TEST_F(SoundDeviceTest, MixerTakesAMissingFileOrAPipeForASoundThatEndsAtOnce) {
   runtime_test::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  const std::string folder = testkit::freshTestFolder("sounds");
+  std::filesystem::create_directories(folder + "/asset/sound");
+  ASSERT_EQ(::mkfifo((folder + "/asset/sound/bgmusic.mp3").c_str(), 0644), 0);
+  engine::setAssetRoot(folder);
   auto device = engine::MixerSoundBackend::open();
   ASSERT_NE(device, nullptr);
-  runtime_test::LogCapture log;
-  int ends = 0;
-  auto channel = Sound::load(device, "asset/sound//nothing.mp3")->play(0, 1);
-  channel->onComplete([&] { ++ends; });
-  finishLoads();
-  EXPECT_EQ(ends, 1);
-  EXPECT_EQ(log.count("asset/sound//nothing.mp3"), 1);
+  for (const char* path : {"asset/sound//nothing.mp3", "asset/sound/bgmusic.mp3"}) {
+    runtime_test::LogCapture log;
+    int ends = 0;
+    auto channel = Sound::load(device, path)->play(0, 1);
+    channel->onComplete([&] { ++ends; });
+    finishLoads();
+    EXPECT_EQ(ends, 1) << path;
+    EXPECT_EQ(log.count(path), 1) << path;
+  }
 }
 
 TEST_F(SoundDeviceTest, WithNoAudioDeviceTheGameRunsSilentAndSoundsStillEnd) {
