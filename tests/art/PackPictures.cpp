@@ -72,4 +72,10 @@ engine::Bitmap packFrame(const std::string& description, const std::string& fram
   return frameBitmap(picture, *texture);
 }
 
+CutHairPack cutHairPack() {
+  const DescriptionNeed& head = describedNeed("hair00color01AXML");
+  const DescriptionNeed& sides = describedNeed("hair00color01BXML");
+  return {sizeOnlyAtlas(head), sizeOnlyAtlas(sides), packPicture(head.picture), packPicture(sides.picture)};
+}
+
 }  // namespace arttest

@@ -34,4 +34,13 @@ engine::Bitmap packPicture(const std::string& relative);
 // pack's picture; empty when either is missing.
 engine::Bitmap packFrame(const std::string& description, const std::string& frame);
 
+// The free cut's two pictures, and the atlases the game makes of them.
+struct CutHairPack {
+  std::shared_ptr<engine::TextureAtlas> headAtlas;
+  std::shared_ptr<engine::TextureAtlas> sideAtlas;
+  engine::Bitmap headPicture;
+  engine::Bitmap sidePicture;
+};
+CutHairPack cutHairPack();
+
 }  // namespace arttest

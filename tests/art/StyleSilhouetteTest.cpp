@@ -55,8 +55,9 @@ double outlineDifference(const std::vector<bool>& a, const std::vector<bool>& b)
 
 // Styles told apart only by their colours or inner lines measure well below
 // this; two with a tail, bun, braid or curls of their own, or sides of
-// another length, measure above it.
-constexpr double kClearMargin = 0.17;
+// another length, measure above it. A side's bands join without gaps, so
+// two cuts differ only by where their hair ends.
+constexpr double kClearMargin = 0.15;
 
 TEST(StyleSilhouettes, EveryTwoNamedStylesDifferInOutline) {
   std::vector<std::vector<bool>> outlines;

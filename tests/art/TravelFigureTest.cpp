@@ -59,13 +59,10 @@ Layer namedStyle(int character, int style) {
 // The free cut at these levels: the pieces and the frames the game's own
 // rules show, cut out of the two cut-hair pictures.
 Layer freeCut(int character, const std::array<int, 6>& levels) {
-  const auto& headNeed = arttest::describedNeed("hair00color01AXML");
-  const auto& sideNeed = arttest::describedNeed("hair00color01BXML");
-  const auto headAtlas = arttest::sizeOnlyAtlas(headNeed);
-  const auto sideAtlas = arttest::sizeOnlyAtlas(sideNeed);
-  const engine::Bitmap headPicture = arttest::packPicture(headNeed.picture);
-  const engine::Bitmap sidePicture = arttest::packPicture(sideNeed.picture);
-  game::CutHair cut = game::buildCutHair(headAtlas.get(), sideAtlas.get());
+  const arttest::CutHairPack pack = arttest::cutHairPack();
+  const engine::Bitmap& headPicture = pack.headPicture;
+  const engine::Bitmap& sidePicture = pack.sidePicture;
+  game::CutHair cut = game::buildCutHair(pack.headAtlas.get(), pack.sideAtlas.get());
   game::applyCutLevels(cut, levels);
   const game::HairPlacement& hair = game::travel::travelLayout(character).hair;
   Layer layer;

@@ -12,6 +12,10 @@ constexpr double kSideTips[6] = {966.5, 881, 785, 700, 600, 466};
 constexpr double kFringeTips[5] = {399, 370, 341, 312, 283};
 constexpr double kUnderLayerTip = 515;
 constexpr int kSideStrands = 7;
+// How far below a side band's tip height its strands stay full width, and
+// where their longest points end.
+constexpr double kSolidPastTip = 4;
+constexpr double kPointPastTip = 24;
 constexpr int kFringeLocks = 8;
 // The dome of the crown, which the locks of the cap's rim follow.
 constexpr Point kCrownCentre{390, 318};
@@ -82,9 +86,12 @@ void drawLock(Canvas& c, const std::vector<Point>& left, const std::vector<Point
 }
 
 // The strands of one band of a side: `thinning` 0..5 narrows each strand
-// but the one beside the face, which closes the hair round the face.
+// but the one beside the face, which closes the hair round the face. The
+// strands stay full width a little past `tip` and only then narrow to their
+// points: the band below begins no lower than `tip`, so no gap opens between
+// the points and the band reads as one fall of hair with the band below.
 void drawSideBand(Canvas& c, double top, double tip, int thinning) {
-  const double shoulder = tip - 26;  // where a strand starts to narrow to its point
+  const double shoulder = tip + kSolidPastTip;  // where a strand starts to narrow to its point
   for (int s = 0; s < kSideStrands; ++s) {
     const double keep = s == 0 ? 1.4 : 1 - 0.08 * thinning;
     const double centre = (s + 0.5) / kSideStrands;
@@ -98,10 +105,77 @@ void drawSideBand(Canvas& c, double top, double tip, int thinning) {
       left.push_back({e.inner + (e.outer - e.inner) * u0, y});
       right.push_back({e.inner + (e.outer - e.inner) * u1, y});
     }
-    const EdgePoint e = curtainAt(tip);
+    const EdgePoint e = curtainAt(shoulder);
     const double stagger = (s % 2) * 8.0;
-    drawLock(c, left, right, {e.inner + (e.outer - e.inner) * centre, tip - stagger});
+    drawLock(c, left, right, {e.inner + (e.outer - e.inner) * centre, tip + kPointPastTip - stagger});
   }
+}
+
+void sideLocks(Canvas& c, Side side, int piece, int frame) {
+  const double tip = sideTip(piece);
+  const double top = piece == 6 ? 130 : sideTip(piece + 1) - 34;
+  onSide(c, side, [&] {
+    // Under the strands beside the face lies a shorter layer that reaches
+    // down to where the next band's picture begins, so no gap shows.
+    if (piece == 6) drawSideBand(c, 400, kUnderLayerTip, std::min(frame + 1, 5));
+    drawSideBand(c, top, tip, frame);
+  });
+}
+
+void fringeLocks(Canvas& c, int piece, int frame) {
+  const double tip = fringeTip(piece);
+  const double keep = 1 - 0.16 * frame;
+  const double left = 236;
+  const double right = 546;
+  const double width = (right - left) / kFringeLocks;
+  for (int i = 0; i < kFringeLocks; ++i) {
+    const double centre = left + width * (i + 0.5);
+    const double half = width * 0.5 * (keep + 0.2);
+    // The fringe follows the forehead: a little shorter toward the temples.
+    const double edge = std::fabs(centre - 390) / 160;
+    const double lockTip = tip - 14 * edge * edge - (i % 2) * 6;
+    const double lean = (centre - 390) * 0.08;
+    std::vector<Point> l, r;
+    for (int k = 0; k <= 4; ++k) {
+      const double y = 220 + (lockTip - 24 - 220) * k / 4.0;
+      l.push_back({centre - half + lean * k / 4.0, y});
+      r.push_back({centre + half + lean * k / 4.0, y});
+    }
+    drawLock(c, l, r, {centre + lean * 1.3, lockTip});
+  }
+}
+
+// Draws a piece and takes out of it whatever `cover` paints fully opaque: the
+// pieces that lie over it wherever the game shows both. A lone piece fading
+// in or out then never doubles the colour where pieces overlap, and the
+// whole hair looks the same as before. Cover edges that are only partly
+// opaque keep the piece beneath them, so no seam shows through.
+template <typename Piece, typename Cover>
+void drawUncovered(Canvas& c, Piece piece, Cover cover) {
+  cairo_t* cr = c.raw();
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cover();
+  cairo_pattern_t* covered = cairo_pop_group(cr);
+  cairo_surface_t* mask = nullptr;
+  cairo_pattern_get_surface(covered, &mask);
+  cairo_surface_flush(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < cairo_image_surface_get_height(mask); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(mask); ++x) {
+      unsigned char& alpha = data[y * stride + x];
+      alpha = alpha == 255 ? 255 : 0;
+    }
+  }
+  cairo_surface_mark_dirty(mask);
+  cairo_push_group(cr);
+  piece();
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_mask(cr, covered);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  cairo_pattern_destroy(covered);
 }
 
 }  // namespace
@@ -127,43 +201,29 @@ engine::ColorTransform hairColour::tint(int colour) {
 double sideTip(int cutLevel) { return kSideTips[std::clamp(cutLevel, 1, 6) - 1]; }
 double fringeTip(int piece) { return kFringeTips[std::clamp(piece, 1, 5) - 1]; }
 
-void drawSidePiece(Canvas& c, Side side, int piece, int frame) {
-  const double tip = sideTip(piece);
-  const double top = piece == 6 ? 130 : sideTip(piece + 1) - 34;
-  onSide(c, side, [&] {
-    // Under the strands beside the face lies a shorter layer that reaches
-    // down to where the next band's picture begins, so no gap shows.
-    if (piece == 6) drawSideBand(c, 400, kUnderLayerTip, std::min(frame + 1, 5));
-    drawSideBand(c, top, tip, frame);
-  });
-}
-
-void drawFringePiece(Canvas& c, int piece, int frame) {
-  const double tip = fringeTip(piece);
-  const double keep = 1 - 0.16 * frame;
-  const double left = 236;
-  const double right = 546;
-  const double width = (right - left) / kFringeLocks;
-  for (int i = 0; i < kFringeLocks; ++i) {
-    const double centre = left + width * (i + 0.5);
-    const double half = width * 0.5 * (keep + 0.2);
-    // The fringe follows the forehead: a little shorter toward the temples.
-    const double edge = std::fabs(centre - 390) / 160;
-    const double lockTip = tip - 14 * edge * edge - (i % 2) * 6;
-    const double lean = (centre - 390) * 0.08;
-    std::vector<Point> l, r;
-    for (int k = 0; k <= 4; ++k) {
-      const double y = 220 + (lockTip - 24 - 220) * k / 4.0;
-      l.push_back({centre - half + lean * k / 4.0, y});
-      r.push_back({centre + half + lean * k / 4.0, y});
-    }
-    drawLock(c, l, r, {centre + lean * 1.3, lockTip});
-  }
-}
-
 double crownTopAt(double x) {
   const double across = std::clamp((x - kCrownCentre.x) / kCrownRadiusX, -1.0, 1.0);
   return kCrownCentre.y - kCrownRadiusY * std::sqrt(1 - across * across);
+}
+
+void drawSidePiece(Canvas& c, Side side, int piece, int frame) {
+  // The higher pieces of a side always show with it, thinned alike.
+  drawUncovered(
+      c, [&] { sideLocks(c, side, piece, frame); },
+      [&] {
+        for (int above = piece + 1; above <= 6; ++above) sideLocks(c, side, above, frame);
+        drawCap(c);
+      });
+}
+
+void drawFringePiece(Canvas& c, int piece, int frame) {
+  // A fringe piece shows only under all the shorter ones, which are never thinned.
+  drawUncovered(
+      c, [&] { fringeLocks(c, piece, frame); },
+      [&] {
+        for (int above = piece + 1; above <= 5; ++above) fringeLocks(c, above, 0);
+        drawCap(c);
+      });
 }
 
 void drawCap(Canvas& c) {

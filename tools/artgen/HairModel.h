@@ -37,7 +37,8 @@ double sideTip(int cutLevel);
 double fringeTip(int piece);
 
 // The pieces of the free cut, in close-up units. A side piece band k (1 the
-// lowest) ends in strand tips at sideTip(k); frame 0..5 thins its strands. A
+// lowest) is full down to sideTip(k) and ends in strand points up to 24
+// below it; frame 0..5 thins its strands. A
 // fringe piece k ends at fringeTip(k); frame 0..3 thins it. The cap covers the
 // crown and the tops of all pieces.
 void drawSidePiece(Canvas& canvas, Side side, int piece, int frame);

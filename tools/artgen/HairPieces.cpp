@@ -23,8 +23,8 @@ const CutHairCorners& storedCutCorners() {
       {{{405, 593.5}, {415.5, 571.5}, {416.5, 525.5}, {422, 466}, {419.575, 410.725}, {429, 277}}},
       {{{189, 612}, {186.5, 568.5}, {192, 510}, {188, 450}, {192, 396}, {193, 249}}},
       {{{270.5, 291.325}, {267.275, 288.225}, {264.175, 284.4}, {260, 279}, {271.5, 272.025}}},
-      {160, 116, 104, 126, 127, 270},
-      {128, 122, 132, 155, 154, 290}};
+      {171, 125, 113, 136, 137, 295},
+      {137, 131, 141, 165, 164, 346}};
   return corners;
 }
 
@@ -32,10 +32,10 @@ const CutHairCorners& liveCutCorners() {
   static const CutHairCorners corners = [] {
     CutHairCorners live = storedCutCorners();
     live.left[4] = {419.5, 346};
-    live.leftHeights[4] = 245;
+    live.leftHeights[4] = 254;
     live.right[0] = {190, 613};
     live.right[5] = {193, 246.5};
-    live.rightHeights[5] = 295;
+    live.rightHeights[5] = 350;
     live.head[0] = {271.025, 292.325};
     return live;
   }();

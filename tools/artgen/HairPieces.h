@@ -12,6 +12,7 @@ struct CutHairCorners {
   std::array<Point, 6> left;   // screen right, piece 1 (lowest) first
   std::array<Point, 6> right;  // screen left
   std::array<Point, 5> head;   // fringe, piece 1 (longest) first
+  // Frame heights, in group units: each reaches past its piece's strand points.
   std::array<int, 6> leftHeights;
   std::array<int, 6> rightHeights;
 };

@@ -59,13 +59,15 @@ void hairFill(Canvas& c, double top, double bottom) {
   c.stroke(hairColour::kLine, 2.5);
 }
 
-// A tail of hair hanging from (x, y), tapering to its tip, swinging by `swing`.
+// A tail of hair hanging from (x, y), tapering to its tip, swinging by `swing`;
+// above its tie the gathered hair rounds off in a small puff.
 void tail(Canvas& c, double x, double y, double length, double width, double swing) {
   c.moveTo(x - width / 2, y);
   c.curveTo(x - width, y + length * 0.3, x - width * 0.4 + swing, y + length * 0.8, x + swing, y + length);
   c.curveTo(x + width * 0.5 + swing, y + length * 0.8, x + width, y + length * 0.3, x + width / 2, y);
+  c.curveTo(x + width * 0.5, y - width * 0.45, x - width * 0.5, y - width * 0.45, x - width / 2, y);
   c.closePath();
-  hairFill(c, y, y + length);
+  hairFill(c, y - width * 0.35, y + length);
   for (int i = 1; i <= 3; ++i) {
     c.moveTo(x - width / 4 + i * width / 8, y + 20);
     c.curveTo(x, y + length * 0.4, x + swing * 0.6, y + length * 0.7, x + swing, y + length - 20);
@@ -85,7 +87,7 @@ void bun(Canvas& c, double x, double y, double r) {
 }
 
 void tie(Canvas& c, double x, double y, double width = 48) {
-  c.roundRect(x - width / 2, y - 10, width, 20, 8);
+  c.roundRect(x - width / 2, y - 11, width, 22, 11);
   c.fillThenStroke(kAccessory, kAccessory.shade(-0.4), 2);
 }
 
@@ -206,9 +208,10 @@ void braid(Canvas& c, double bottom) {
 void behind(Canvas& c, Extra extra, const CutLevels& levels) {
   switch (extra) {
     case Extra::Ponytail:
-      // Tied high on the crown with a band as wide as the tail, swinging out.
-      tail(c, 620, 50, 860, 220, 150);
-      tie(c, 620, 54, 236);
+      // Gathered high at the back of the crown and swinging out to the
+      // side, its band no wider than the gathered hair.
+      tail(c, 640, 110, 800, 150, 140);
+      tie(c, 640, 114, 156);
       break;
     case Extra::TwinTails:
       tail(c, 130, 220, 660, 170, -130);

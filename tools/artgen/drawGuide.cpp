@@ -1,6 +1,7 @@
-// guide/: the pointing arrows of the guides and the small cut marks.
+// guide/: the pointing arrows of the guides and the swipe pointers of the cut steps.
 
 #include "tools/artgen/Folders.h"
+#include "tools/artgen/Icons.h"
 #include "tools/artgen/Palettes.h"
 #include "tools/artgen/Ui.h"
 
@@ -10,13 +11,30 @@ namespace {
 constexpr Colour kArrow = Colour::hex(0xFFD54F);
 constexpr Colour kArrowLine = Colour::hex(0xE65100);
 
-// A ring that swells and fades, in the guide's blue or red.
-void pulse(Canvas& c, int frame, int count, const Colour& colour) {
-  const double t = static_cast<double>(frame) / count;
-  c.circle(55, 55, 18 + 30 * t);
-  c.stroke(colour.withAlpha(1 - 0.8 * t), 8);
-  c.circle(55, 55, 12);
-  c.fill(colour);
+// The cut steps ask for a swipe across the hair: the tool of the step slides
+// along a dotted path to an arrowhead, leaving a fading trail, so the picture
+// reads "move along here" rather than "tap here".
+constexpr int kStrokeFrames = 8;
+constexpr int kStrokeWidth = 180;
+constexpr int kStrokeHeight = 110;
+constexpr double kStrokeY = 58;
+constexpr double kStrokeFrom = 30;
+constexpr double kStrokeTo = 146;
+
+void stroke(Canvas& c, int frame, int count, const Colour& colour, Icon tool) {
+  for (double x = 10; x < kStrokeTo; x += 16) {
+    c.circle(x, kStrokeY, 3.5);
+    c.fill(ui::kWhite.withAlpha(0.9));
+  }
+  c.polygon({{kStrokeTo + 26, kStrokeY}, {kStrokeTo, kStrokeY - 16}, {kStrokeTo, kStrokeY + 16}});
+  c.fillThenStroke(colour, ui::kWhite, 3);
+  const double x = kStrokeFrom + (kStrokeTo - kStrokeFrom) * frame / (count - 1.0);
+  c.moveTo(kStrokeFrom - 10, kStrokeY);
+  c.lineTo(x, kStrokeY);
+  c.stroke(colour.withAlpha(0.55), 14);
+  c.circle(x, kStrokeY, 26);
+  c.fillThenStroke(ui::kWhite, colour, 5);
+  drawIcon(c, tool, x, kStrokeY, 36);
 }
 
 }  // namespace
@@ -53,8 +71,10 @@ void addGuideArt(Catalog& catalog) {
     c.fillThenStroke(kArrow, kArrowLine, 3);
   });
   catalog.atlas("guide/smallcut.png")
-      .clip("cblue", 6, 110, 110, [](Canvas& c, int f, int n) { pulse(c, f, n, ui::kSky); })
-      .clip("cred", 6, 110, 110, [](Canvas& c, int f, int n) { pulse(c, f, n, Colour::hex(0xEF5350)); });
+      .clip("cblue", kStrokeFrames, kStrokeWidth, kStrokeHeight,
+            [](Canvas& c, int f, int n) { stroke(c, f, n, ui::kSky, Icon::Scissors); })
+      .clip("cred", kStrokeFrames, kStrokeWidth, kStrokeHeight,
+            [](Canvas& c, int f, int n) { stroke(c, f, n, Colour::hex(0xEF5350), Icon::Comb); });
 }
 
 }  // namespace artgen

@@ -155,24 +155,25 @@ void wetHair(Canvas& c, bool longHair, bool fromLeft, int frame, int count) {
   }
 }
 
-// The part of the dry hair a brushing clip shows.
-enum class BrushedPart { Top, ScreenLeft, ScreenRight };
+// A part of the hair as the player sees it: the top, or the side on the
+// screen's left (the character's right) or right.
+enum class HairPart { Top, ScreenLeft, ScreenRight };
 
 // Dry hair fresh from the dryer: the part's own pieces of the cut, with frizz
 // over them that each brushing frame smooths (none on the last frame). The
 // frizz lands on the hair only, never on the face.
-void brushedHair(Canvas& c, BrushedPart part, bool longHair, double messiness) {
+void brushedHair(Canvas& c, HairPart part, bool longHair, double messiness) {
   c.save();
   enterCloseUp(c, {0, 0}, kHairPage);
   const int firstSidePiece = longHair ? 1 : 4;
   // The character's right side is drawn on the screen's left; the top shows
   // the upper ends of both sides under the fringe and the cap.
   for (Side side : {Side::Right, Side::Left}) {
-    const bool own = part == BrushedPart::Top || (part == BrushedPart::ScreenLeft) == (side == Side::Right);
+    const bool own = part == HairPart::Top || (part == HairPart::ScreenLeft) == (side == Side::Right);
     if (!own) continue;
     for (int piece = firstSidePiece; piece <= 6; ++piece) drawSidePiece(c, side, piece, 0);
   }
-  if (part == BrushedPart::Top) {
+  if (part == HairPart::Top) {
     for (int piece = 1; piece <= 5; ++piece) drawFringePiece(c, piece, 0);
     drawCap(c);
   }
@@ -193,6 +194,9 @@ void brushedHair(Canvas& c, BrushedPart part, bool longHair, double messiness) {
 
 void addWetAtlas(Catalog& catalog, bool longHair) {
   AtlasEntry& wet = catalog.atlas(longHair ? "assetHair/hairWetAndDry2.png" : "assetHair/hairWetAndDryS2.png");
+  // The cut stage's live hair that follows is drawn in colour "02", so the
+  // washed hair is too: the hair keeps its colour when the cover lifts.
+  wet.tint = hairColour::tint(2);
   // Frames hold picture pixels: each is drawn in page units shrunk by 0.64.
   const auto inPage = [](Point corner, auto draw) {
     return [corner, draw](Canvas& c, int frame, int count) {
@@ -205,12 +209,12 @@ void addWetAtlas(Catalog& catalog, bool longHair) {
            inPage({197.5, 150.5}, [longHair](Canvas& c, int f, int n) { wetHair(c, longHair, true, f, n); }));
   wet.clip("hairWetB", 12, 316, longHair ? 378 : 237,
            inPage({103, 150.5}, [longHair](Canvas& c, int f, int n) { wetHair(c, longHair, false, f, n); }));
-  const auto brushed = [longHair](BrushedPart part) {
+  const auto brushed = [longHair](HairPart part) {
     return [longHair, part](Canvas& c, int f, int n) { brushedHair(c, part, longHair, 1 - progress(f, n)); };
   };
-  wet.clip("weeHairU", 4, 208, 128, inPage({219.5, 131.5}, brushed(BrushedPart::Top)));
-  wet.clip("weeHairR", 3, 123, longHair ? 305 : 176, inPage({168.5, 245.5}, brushed(BrushedPart::ScreenLeft)));
-  wet.clip("weeHairL", 3, 125, longHair ? 285 : 157, inPage({399, 275.5}, brushed(BrushedPart::ScreenRight)));
+  wet.clip("weeHairU", 4, 208, 128, inPage({219.5, 131.5}, brushed(HairPart::Top)));
+  wet.clip("weeHairR", 3, 123, longHair ? 305 : 176, inPage({168.5, 245.5}, brushed(HairPart::ScreenLeft)));
+  wet.clip("weeHairL", 3, 125, longHair ? 285 : 157, inPage({399, 275.5}, brushed(HairPart::ScreenRight)));
 }
 
 void addWashTools(Catalog& catalog) {
@@ -328,6 +332,24 @@ constexpr Point kBookNumbers[12] = {{167.3, 146.2}, {226.7, 146.2}, {167.3, 246.
                                     {167.3, 610.35}, {226.7, 610.35}, {514.8, 560.2}, {572.25, 560.2}};
 constexpr Point kBookCorner{38, -67.5};
 
+// The row's name with an arrowhead toward its side, so that the arrow alone
+// tells a player who does not read the word.
+void sideLabel(Canvas& c, HairPart side, double cx, double cy, double size, const Colour& colour) {
+  const char* words[] = {"Top", "Left", "Right"};
+  const int index = static_cast<int>(side);
+  c.text(words[index], cx, cy, size, colour);
+  const double half = size * 0.4;
+  const double reach = size * (side == HairPart::ScreenRight ? 1.6 : 1.4);
+  if (side == HairPart::Top) {
+    c.polygon({{cx + reach, cy - half}, {cx + reach - half, cy + half * 0.6}, {cx + reach + half, cy + half * 0.6}});
+  } else {
+    const double direction = side == HairPart::ScreenLeft ? -1 : 1;
+    const double tip = cx + direction * (reach + half);
+    c.polygon({{tip, cy}, {tip - direction * half * 1.4, cy - half}, {tip - direction * half * 1.4, cy + half}});
+  }
+  c.fill(colour);
+}
+
 void numberBox(Canvas& c, double x, double y, Icon icon) {
   c.roundRect(x - 6, y - 30, 58, 70, 10);
   c.fillThenStroke(ui::kWhite, ui::kPink, 3);
@@ -349,16 +371,31 @@ void styleBook(Canvas& c) {
     const Point p{kBookNumbers[i].x - 13.5 - kBookCorner.x, kBookNumbers[i].y + 1.8 - kBookCorner.y};
     numberBox(c, p.x, p.y, i % 2 == 0 ? Icon::Scissors : Icon::Comb);
   }
-  for (double y : {232.0, 596.0}) c.text("R  L", 168, y - 70, 18, ui::kInk);
+  // Each style's rows are named by the side of the screen they cut, as the
+  // cut guide names them: the character's right side first, which the
+  // player sees on the screen's left.
+  for (int style = 0; style < 2; ++style) {
+    const auto at = [style](int number) {
+      const Point p = kBookNumbers[number + 6 * style];
+      return Point{p.x - 13.5 - kBookCorner.x, p.y + 1.8 - kBookCorner.y};
+    };
+    for (int row = 0; row < 2; ++row) {
+      const Point box = at(2 * row);
+      sideLabel(c, row == 0 ? HairPart::ScreenLeft : HairPart::ScreenRight, 64, box.y + 5, 18, ui::kInk);
+    }
+    sideLabel(c, HairPart::Top, at(4).x + 52, at(4).y - 44, 18, ui::kInk);
+  }
 }
 
 void recipeCard(Canvas& c) {
   c.roundRect(3, 3, 134, 334, 18);
   c.fillThenStroke(ui::kCream, ui::kPurple, 5);
-  const char* rows[] = {"Top", "Right", "Left"};
+  // The rows follow the record: top, then the screen-left side (the
+  // character's right), then the screen-right side.
+  const HairPart rows[] = {HairPart::Top, HairPart::ScreenLeft, HairPart::ScreenRight};
   for (int r = 0; r < 3; ++r) {
     const double top = 24 + r * 112.8;
-    c.text(rows[r], 70, top - 8, 16, ui::kPurple);
+    sideLabel(c, rows[r], 70, top - 9, 16, ui::kPurple);
     for (int col = 0; col < 2; ++col) {
       c.roundRect(1 + col * 62, top, 64, 73, 10);
       c.fillThenStroke(ui::kWhite, ui::kPink, 3);
