@@ -18,7 +18,9 @@ constexpr double kUploadMsPerFrame = 10;
 // library's allocator would otherwise move its threshold for mapping them
 // up to their size and keep them in its heap once freed, so resident memory
 // creeps up page change after page change; a fixed threshold maps each one
-// of them and gives it back whole when it is freed.
+// of them and gives it back whole when it is freed. Fresh pages cost faults
+// (a fifth of a headless run's CPU), but the default grows resident memory
+// by a third to a half over a 20,000-frame round of the pages.
 void keepLargeBuffersOutOfTheHeap() {
 #ifdef __GLIBC__
   static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
