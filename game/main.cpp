@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "engine/runtime/StoredRecord.h"
 #include "game/core/Music.h"
 #include "game/script/ScenarioRunner.h"
+#include "game/shell/CannotStart.h"
 #include "game/shell/ProgramOptions.h"
 #include "game/shell/ScreenFit.h"
 #include "game/shell/TivanaSalonProject.h"
@@ -44,7 +44,7 @@ std::unique_ptr<engine::GlWindow> openWindow(const game::ProgramOptions& options
     return nullptr;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+  if (!game::driverShowsPictures(driver)) {
     std::fprintf(stderr, "no display to show the game on (only the \"%s\" video driver); --script runs a scenario without one\n",
                  driver);
     return nullptr;
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
   const std::string dataFolder = engine::StoredRecord::dataFolder();
   const engine::FolderLock lock(dataFolder);
   if (lock.takenByAnother()) {
-    std::fprintf(stderr, "the game is already running on the data folder \"%s\"\n", dataFolder.c_str());
+    game::sayCannotStart("the game is already running on the data folder \"" + dataFolder + "\"",
+                         options->script.empty());
     return kCannotStart;
   }
   if (!options->script.empty()) return game::runScenario(*options, std::cout);

@@ -67,6 +67,15 @@ TEST(ProgramStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(second.exitCode, 3) << second.output;
     EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
     EXPECT_EQ(filesIn(data), before);
+    // The windowed game headless says it in one line too: where a player
+    // could see it, a message box waits for them, but here there is none to wait for.
+    for (const char* driver : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=x11"}) {
+      const auto windowed =
+          runGame({"--data-dir", data, "--assets", reliability::artPack()}, {driver, "DISPLAY=", "WAYLAND_DISPLAY="}, 30);
+      EXPECT_FALSE(windowed.timedOut) << driver;
+      EXPECT_EQ(windowed.exitCode, 3) << driver << ": " << windowed.output;
+      EXPECT_EQ(windowed.output, "the game is already running on the data folder \"" + data + "\"\n") << driver;
+    }
   }
   EXPECT_EQ(runGame(arguments).exitCode, 0);  // free again once that copy ended
 }
