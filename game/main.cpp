@@ -79,15 +79,17 @@ int play(const game::ProgramOptions& options) {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         resized(app.engine(), *window);
       }
+      if (engine::GlWindow::lostItsPicture(event)) app.engine().redrawWholeScreen();
       engine::handleSdlEvent(event, app.lifecycle(), app.keys());
       engine::feedTouchEvent(app.engine(), event);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsedMs = (now - last) * 1000.0 / SDL_GetPerformanceFrequency();
     last = now;
-    const int64_t framesBefore = app.engine().frameCount();
+    // A frame where nothing changed leaves the window as it is.
+    const int64_t shownBefore = app.engine().shownFrameCount();
     stepper.advanceMs(elapsedMs);
-    if (app.engine().frameCount() != framesBefore) window->present();
+    if (app.engine().shownFrameCount() != shownBefore) window->present();
     SDL_Delay(1);
   }
   game::music().stop();

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/render/Gpu.h"
 #include "engine/render/TextureUploads.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void Engine::setScreen(int pixelWidth, int pixelHeight, const Rect& viewport) {
   screenWidth_ = pixelWidth;
   screenHeight_ = pixelHeight;
   viewport_ = viewport;
+  scene_.redrawWhole();
 }
 
 Point Engine::screenToStage(double px, double py) const {
@@ -83,17 +85,25 @@ void Engine::advanceFrame() {
   clock_.advanceTicks(kTicksPerFrame);
   // Large pictures go up a few bands a frame, well inside the frame's time.
   textureUploads::send(kUploadMsPerFrame);
-  if (drawsFrames_) render();
+  if (drawsFrames_) {
+    render();
+  } else {
+    // Nobody keeps track of what changed meanwhile.
+    gpu::takeChangedTextures();
+    scene_.redrawWhole();
+  }
 }
 
 void Engine::render() {
   if (!painter_) return;
-  RenderTarget target{0, screenWidth_, screenHeight_, viewport_, stage_->stageWidth(), stage_->stageHeight()};
+  const RenderTarget screen{
+      0, screenWidth_, screenHeight_, viewport_, stage_->stageWidth(), stage_->stageHeight(), std::nullopt};
   painter_->resetDrawCalls();
-  painter_->begin(target);
-  stage_->render(*painter_, painter_->stageState());
-  painter_->finishFrame();
+  const std::vector<Rect> changed = scene_.changes(*painter_, *stage_, screen);
   lastDrawCalls_ = painter_->drawCalls();
+  if (changed.empty()) return;
+  scene_.redrawAndShow(*painter_, *stage_, changed);
+  ++shownFrames_;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/display/FrameListeners.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
+#include "engine/render/KeptScene.h"
 #include "engine/render/Painter.h"
 #include "engine/time/EngineClock.h"
 #include "engine/time/FrameRate.h"
@@ -48,12 +49,20 @@ class Engine {
   // Whether a frame ends by drawing the stage (on unless told otherwise). A
   // run that nobody watches skips it; the game behaves the same.
   void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
-  // Draws the stage into the window (black outside the viewport).
+  // Brings the window's picture up to date with the stage (black outside the
+  // viewport): only the parts that changed since the last picture are drawn
+  // again, and when nothing changed nothing is drawn or shown.
   void render();
-  // Draw calls of the last frame drawn.
+  // The next picture is drawn whole (the window lost what it showed).
+  void redrawWholeScreen() { scene_.redrawWhole(); }
+  // Draw calls the stage takes, as of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
   // Displayed frames run so far.
   int64_t frameCount() const { return frames_; }
+  // Frames that gave the window a new picture: only these need presenting.
+  int64_t shownFrameCount() const { return shownFrames_; }
+  // Pixels of the screen drawn again for the last picture shown.
+  int64_t lastRedrawnPixels() const { return scene_.redrawnPixels(); }
 
   // The engine of this process (the game has one), or null.
   static Engine* current();
@@ -69,8 +78,10 @@ class Engine {
   bool drawsFrames_ = true;
   int screenWidth_ = 0, screenHeight_ = 0;
   Rect viewport_;
+  KeptScene scene_;
   int lastDrawCalls_ = 0;
   int64_t frames_ = 0;
+  int64_t shownFrames_ = 0;
 };
 
 }  // namespace engine

@@ -49,4 +49,17 @@ void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableS
 
 void GlWindow::present() { SDL_GL_SwapWindow(window_); }
 
+bool GlWindow::lostItsPicture(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class GlWindow {
   // The drawable size in pixels (can differ from the window size on high-density screens).
   void drawableSize(int& width, int& height) const;
   void present();
+  // Whether `event` says the window lost what it showed (uncovered, resized,
+  // restored): its next picture must be drawn whole.
+  static bool lostItsPicture(const SDL_Event& event);
 
  private:
   SDL_Window* window_ = nullptr;

@@ -39,7 +39,7 @@ RenderTarget FrameBuffer::target(double stageWidth, double stageHeight) const {
 }
 
 RenderTarget FrameBuffer::target(double stageWidth, double stageHeight, const Rect& viewport) const {
-  return RenderTarget{framebuffer_, width_, height_, viewport, stageWidth, stageHeight};
+  return RenderTarget{framebuffer_, width_, height_, viewport, stageWidth, stageHeight, std::nullopt};
 }
 
 Bitmap FrameBuffer::readPixels() const {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
-#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameRecord.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/TextureUploads.h"
 
 namespace engine {
@@ -31,11 +31,6 @@ void main() {
 )";
 
 const char* kFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
 varying vec4 vColor;
@@ -44,42 +39,12 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("shader does not compile: ") + log);
-  }
-  return shader;
-}
-
-GLuint link(GLuint vertex, GLuint fragment) {
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glBindAttribLocation(program, 0, "aPosition");
-  glBindAttribLocation(program, 1, "aTexCoord");
-  glBindAttribLocation(program, 2, "aColor");
-  glLinkProgram(program);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("shader program does not link");
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  return program;
-}
-
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255)); }
 
 }  // namespace
 
 Painter::Painter() {
-  program_ = link(compile(GL_VERTEX_SHADER, kVertexShader), compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  program_ = gpu::linkProgram(kVertexShader, kFragmentShader, {"aPosition", "aTexCoord", "aColor"});
   sizeUniform_ = glGetUniformLocation(program_, "uTargetSize");
   flipUniform_ = glGetUniformLocation(program_, "uFlipY");
 
@@ -120,7 +85,8 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
   if (!sending_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, target.pixelWidth, target.pixelHeight);
-  glDisable(GL_SCISSOR_TEST);
+  // Drawing again only part of a kept picture: the clear, like every batch, stays inside it.
+  applyClip(std::nullopt);
   if (clear) {
     glClearColor(((clearArgb >> 16) & 0xFF) / 255.f, ((clearArgb >> 8) & 0xFF) / 255.f,
                  (clearArgb & 0xFF) / 255.f, (clearArgb >> 24) / 255.f);
@@ -227,7 +193,8 @@ void Painter::applyBlend(BlendMode mode) {
   }
 }
 
-void Painter::applyClip(const std::optional<Rect>& clip) {
+void Painter::applyClip(std::optional<Rect> clip) {
+  if (target_.redrawn) clip = clip ? clip->intersection(*target_.redrawn) : *target_.redrawn;
   if (!clip) {
     glDisable(GL_SCISSOR_TEST);
     return;
@@ -240,6 +207,7 @@ void Painter::applyClip(const std::optional<Rect>& clip) {
 
 void Painter::flush() {
   if (vertexCount_ == 0) return;
+  if (record_) record_->add(batchTexture_, batchBlend_, batchClip_, vertices_.data(), vertexCount_);
   if (sending_) send();
   ++drawCalls_;
   vertexCount_ = 0;
@@ -265,15 +233,6 @@ void Painter::send() {
 void Painter::finish() {
   flush();
   if (sending_) glDisable(GL_SCISSOR_TEST);
-}
-
-void Painter::finishFrame() {
-  finish();
-  if (!sending_) return;
-  // Hands the frame's commands to the driver. A window's swap does this too,
-  // but offscreen and scripted runs never swap, and the driver would keep
-  // every frame's commands queued, growing without end.
-  glFlush();
 }
 
 }  // namespace engine

@@ -10,12 +10,19 @@
 namespace engine {
 
 class DisplayObject;
+class FrameRecord;
 
 // The one batched quad renderer. Quads are collected and sent to the GPU in
 // one draw call for as long as they share texture storage, blend mode and
 // clip rectangle; anything else starts a new call.
 class Painter {
  public:
+  // One corner of a quad as the GPU receives it, in target pixels.
+  struct Vertex {
+    float x, y, u, v;
+    uint32_t rgba;  // bytes red, green, blue, alpha in memory order
+  };
+
   Painter();
   ~Painter();
   Painter(const Painter&) = delete;
@@ -43,8 +50,6 @@ class Painter {
   }
   // Sends what is collected and ends drawing into the target.
   void finish();
-  // finish(), then hands the whole frame to the driver: once per displayed frame.
-  void finishFrame();
   // Sends the collected quads now (before the caller changes GL state itself).
   void flush();
 
@@ -52,6 +57,9 @@ class Painter {
   // nothing reaches the GL driver: benchmarks weigh the engine's own work
   // apart from the driver's.
   void setSending(bool on) { sending_ = on; }
+  bool sending() const { return sending_; }
+  // Every batch ends up in `record` too (null: none), whether sent or not.
+  void setRecord(FrameRecord* record) { record_ = record; }
 
   // Draw calls since the last reset.
   int drawCalls() const { return drawCalls_; }
@@ -60,10 +68,6 @@ class Painter {
 
  private:
   static constexpr size_t kMaxQuadsPerCall = 16383;  // 16-bit indices
-  struct Vertex {
-    float x, y, u, v;
-    uint32_t rgba;  // bytes red, green, blue, alpha in memory order
-  };
   // The colour of a vertex: `rgb` premultiplied by `alpha` (the last one
   // asked for is kept, as runs of quads share it).
   uint32_t colourOf(uint32_t rgb, double alpha) {
@@ -112,7 +116,7 @@ class Painter {
   // A rotated or skewed quad: every corner from the full transform.
   void addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour);
   void applyBlend(BlendMode mode);
-  void applyClip(const std::optional<Rect>& clip);
+  void applyClip(std::optional<Rect> clip);
   // The collected batch to the GL driver, in one draw call.
   void send();
 
@@ -131,6 +135,7 @@ class Painter {
   uint64_t batchClipSerial_ = 0;
   int drawCalls_ = 0;
   bool sending_ = true;
+  FrameRecord* record_ = nullptr;
   uint32_t colourRgb_ = 0xFFFFFF;
   double colourAlpha_ = 1;
   uint32_t colour_ = 0xFFFFFFFF;

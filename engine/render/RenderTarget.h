@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/geom/Rect.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ struct RenderTarget {
   Rect viewport;
   double stageWidth = 0;
   double stageHeight = 0;
+  // Only this part of the target (whole pixels, rows from the top) is
+  // cleared and drawn; the rest keeps what it shows. None: all of it.
+  std::optional<Rect> redrawn;
 
   bool isWindow() const { return framebuffer == 0; }
 };

@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void RenderTexture::draw(DisplayObject& object, std::optional<BlendMode> blendMo
   if (blendMode) state.blendMode = *blendMode;
   object.render(*painter_, state);
   painter_->finish();
+  gpu::pixelsChanged(texture_->storage().glId());
 }
 
 void RenderTexture::clear(uint32_t rgb, double alpha) {
@@ -50,6 +52,7 @@ void RenderTexture::clear(uint32_t rgb, double alpha) {
   const uint32_t argb = static_cast<uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
   painter_->begin(buffer_->target(width_, height_), argb, true);
   painter_->finish();
+  gpu::pixelsChanged(texture_->storage().glId());
 }
 
 Bitmap RenderTexture::readPixels() const {

@@ -54,6 +54,7 @@ bool sendTile(Upload& upload) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tile.width, tile.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gpu::pixelsChanged(id);
   });
   storage->setTileGlId(upload.nextTile, id);
   if (++upload.nextTile < storage->tiles().size()) return false;

@@ -1,0 +1,193 @@
+// The window's picture is kept from frame to frame: only what changed is drawn
+// again, and what is shown stays pixel for pixel what drawing everything shows.
+#include <gtest/gtest.h>
+
+#include "engine/display/ClipContainer.h"
+#include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Quad.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/StageCapture.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/TestPictures.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kWidth = 200, kHeight = 160;
+
+// A picture with a different colour in every pixel, so that a part drawn a
+// pixel off, or not drawn again, shows.
+TexturePtr ramp(int width, int height, uint8_t blue) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = bitmap.pixel(x, y);
+      p[0] = static_cast<uint8_t>(x * 255 / width), p[1] = static_cast<uint8_t>(y * 255 / height), p[2] = blue;
+      p[3] = 255;
+    }
+  }
+  return Texture::fromBitmap(bitmap);
+}
+
+ParticleConfig sparkles() {
+  ParticleConfig config;
+  config.maxParticles = 20;
+  config.lifespan = 0.5;
+  config.speed = 60, config.speedVariance = 30;
+  config.angleVariance = 3.14;
+  config.startSize = 6, config.finishSize = 2;
+  config.startColor = {1, 1, 0.5, 0.8}, config.finishColor = {1, 0.5, 0, 0};
+  config.blendMode = BlendMode::Add;
+  return config;
+}
+
+// A screen-sized stage whose parts move, turn, fade, animate, come and go and
+// change their pictures, each frame something else, over still, overlapping,
+// half-transparent parts.
+class MovingPage {
+ public:
+  explicit MovingPage(testkit::EngineHarness& h) : h_(h) {
+    h.engine().setScreen(kWidth, kHeight, {10, 5, 180, 144});  // black bars around the stage
+    Stage& stage = h.stage();
+    // The background leaves a strip on the right bare, where parts blend with the black.
+    stage.addChild(std::make_shared<Image>(ramp(150, 144, 40)));
+    auto veil = std::make_shared<Quad>(120, 60, 0x3060FF);
+    veil->setAlpha(0.5);
+    veil->setPosition(30, 40);
+    stage.addChild(veil);
+    stage.addChild(slider_);
+    spinner_->setPivot(10, 5);
+    spinner_->setPosition(100, 100);
+    stage.addChild(spinner_);
+    stage.addChild(fader_);
+    fader_->setPosition(150, 10);
+    auto atlas = testkit::solidFrameAtlas({"a", "b", "c"}, 12, 0xFFFFFFFF);
+    clip_ = std::make_shared<MovieClip>(atlas->getTextures(""), 20);
+    clip_->setPosition(20, 120);
+    clip_->play();
+    h.clock().add(clip_);
+    stage.addChild(clip_);
+    auto window = std::make_shared<ClipContainer>(Rect{0, 0, 40, 30});
+    window->setPosition(140, 110);
+    window->addChild(scrolled_);
+    stage.addChild(window);
+    sparks_->setPosition(60, 60);
+    sparks_->start();
+    h.clock().add(sparks_);
+    stage.addChild(sparks_);
+    painted_->clear(0x00FF00, 1);
+    auto paintedImage = std::make_shared<Image>(painted_->texture());
+    paintedImage->setPosition(5, 5);
+    stage.addChild(paintedImage);
+    relabelled_->setPosition(80, 130);
+    stage.addChild(relabelled_);
+  }
+
+  // Moves the page on by one frame's worth of change.
+  void step(int frame) {
+    slider_->setPosition(10 + frame * 3.3, 50 + frame * 0.7);
+    spinner_->setRotation(frame * 0.15);
+    fader_->setAlpha(0.5 + 0.5 * ((frame % 7) / 7.0));
+    scrolled_->setX(-frame * 1.5);
+    if (frame == 6) h_.stage().addChildAt(visitor_, 2);  // comes between still parts
+    if (frame == 14) visitor_->removeFromParent();
+    if (frame % 4 == 0) {
+      auto stamp = std::make_shared<Quad>(4, 4, 0xFF0000);
+      stamp->setPosition(frame % 24, 8);
+      painted_->draw(*stamp);
+    }
+    if (frame % 5 == 0) {
+      // A label set anew: its old picture freed and a new one made (the GPU may give it the same name).
+      relabelled_->texture()->dispose();
+      relabelled_->setTexture(ramp(30, 10, static_cast<uint8_t>(frame * 9)));
+    }
+  }
+
+ private:
+  testkit::EngineHarness& h_;
+  std::shared_ptr<Image> slider_ = std::make_shared<Image>(ramp(24, 18, 200));
+  std::shared_ptr<Quad> spinner_ = std::make_shared<Quad>(20, 10, 0xFFFFFF);
+  std::shared_ptr<Quad> fader_ = std::make_shared<Quad>(30, 30, 0xFF8000);
+  std::shared_ptr<Image> scrolled_ = std::make_shared<Image>(ramp(120, 30, 90));
+  std::shared_ptr<Quad> visitor_ = std::make_shared<Quad>(50, 50, 0x00FFFF);
+  std::shared_ptr<ParticleSystem> sparks_ =
+      std::make_shared<ParticleSystem>(sparkles(), Texture::fromBitmap(Bitmap(4, 4, 0xFFFFFFFF)));
+  std::unique_ptr<RenderTexture> painted_ = std::make_unique<RenderTexture>(24, 12);
+  std::shared_ptr<Image> relabelled_ = std::make_shared<Image>(ramp(30, 10, 0));
+  MovieClipPtr clip_;
+};
+
+// The whole stage drawn afresh, as the window shows it.
+Bitmap drawnWhole(testkit::EngineHarness& h) {
+  return captureStage(h.engine(), kWidth, kHeight, h.engine().viewport(), {}, nullptr, 0xFF000000);
+}
+
+int differingPixels(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) count += a.argbAt(x, y) != b.argbAt(x, y);
+  }
+  return count;
+}
+}  // namespace
+
+TEST(PartialRedraw, EveryFrameShowsPixelForPixelWhatDrawingEverythingShows) {
+  testkit::EngineHarness h(180, 144);
+  MovingPage page(h);
+  int64_t partFrames = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    page.step(frame);
+    h.frames(1);
+    const Bitmap shown = testkit::readWindow(kWidth, kHeight);
+    const Bitmap whole = drawnWhole(h);
+    const int wrong = differingPixels(shown, whole);
+    EXPECT_EQ(wrong, 0) << "frame " << frame << ": "
+                        << h.writePng(shown, "partial-redraw-shown.png") << " against "
+                        << h.writePng(whole, "partial-redraw-whole.png");
+    if (wrong != 0) break;
+    partFrames += h.engine().lastRedrawnPixels() < kWidth * kHeight;
+  }
+  // The comparison is worth something only when most frames drew a part.
+  EXPECT_GE(partFrames, 25);
+}
+
+TEST(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyItsPlaces) {
+  testkit::EngineHarness h(180, 144);
+  h.engine().setScreen(kWidth, kHeight, {10, 5, 180, 144});
+  h.stage().addChild(std::make_shared<Image>(ramp(180, 144, 0)));
+  auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+  h.stage().addChild(mover);
+  h.frames(1);
+  EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);  // the first picture is drawn whole
+  const int64_t shown = h.engine().shownFrameCount();
+  h.frames(10);
+  EXPECT_EQ(h.engine().shownFrameCount(), shown);
+  mover->setPosition(50, 40);
+  h.frames(1);
+  EXPECT_EQ(h.engine().shownFrameCount(), shown + 1);
+  // Its old and its new place (the stage sits at 10, 5 on the screen).
+  EXPECT_EQ(h.engine().lastRedrawnPixels(), 2 * 10 * 10);
+  EXPECT_EQ(testkit::readWindow(kWidth, kHeight).argbAt(65, 50), 0xFFFFFFFFu);
+  // The window lost its picture: the next frame draws it whole though nothing moved.
+  h.engine().redrawWholeScreen();
+  h.frames(1);
+  EXPECT_EQ(h.engine().shownFrameCount(), shown + 2);
+  EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);
+}
+
+TEST(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
+  testkit::EngineHarness h(100, 100);
+  h.engine().setScreen(100, 100, {0, 0, 100, 100});
+  auto atlas = testkit::solidFrameAtlas({"a", "b"}, 8);
+  auto clip = std::make_shared<MovieClip>(atlas->getTextures(""), 15);
+  clip->play();
+  h.clock().add(clip);
+  h.stage().addChild(clip);
+  h.frames(1);
+  const int64_t shown = h.engine().shownFrameCount();
+  h.frames(60);
+  // 15 frames a second of the clip, nothing else on the screen.
+  EXPECT_EQ(h.engine().shownFrameCount() - shown, 15);
+}
