@@ -18,6 +18,18 @@ bool smokeShown(const Nail& page) {
   return false;
 }
 
+// No other ring or bracelet is drawn above `clip`.
+bool drawnAboveTheOtherDecorations(const Nail& page, const MyMovie& clip) {
+  const int index = page.getChildIndex(&clip);
+  for (int i = 0; i < kFingers; ++i) {
+    if (page.getChildIndex(&page.hands().ring(i)) > index) return false;
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (page.getChildIndex(&page.hands().bracelet(side)) > index) return false;
+  }
+  return true;
+}
+
 TEST(NailDecorate, ADropLandsOnlyOnceTheItemLeftTheStrip) {
   NailRig rig;
   ASSERT_TRUE(rig.open());
@@ -97,10 +109,12 @@ TEST(NailDecorate, WornRingsMoveReplaceAndComeOff) {
   const MyMovie& ring1 = page.hands().ring(1);
   const double x = ring1.x(), scale = ring1.scaleX();
 
-  // Let go on its own finger: it stays, no placing sound, saved again.
+  // Let go on its own finger: it stays, no placing sound, saved again. The
+  // ring grabbed is drawn above the other rings and bracelets from then on.
   state().look(1).ring[1] = 0;
   rig.newSounds();
   rig.drag(rig.wornRing(1), {rig.ring(1).x + 5, rig.ring(1).y + 5}, 3);
+  EXPECT_TRUE(drawnAboveTheOtherDecorations(page, ring1));
   EXPECT_TRUE(ring1.visible());
   EXPECT_DOUBLE_EQ(ring1.x(), x);
   EXPECT_DOUBLE_EQ(ring1.scaleX(), scale);
@@ -113,10 +127,7 @@ TEST(NailDecorate, WornRingsMoveReplaceAndComeOff) {
   EXPECT_EQ(page.hands().ring(3).currentFrame(), 2);
   EXPECT_EQ(state().look(1).ring, (std::array<int, 10>{0, 0, 0, 3, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(rig.newSounds().back(), "ring");
-  // The last one grabbed is drawn above the other rings and bracelets.
-  const int top = page.getChildIndex(&page.hands().ring(3));
-  EXPECT_GT(top, page.getChildIndex(&page.hands().ring(9)));
-  EXPECT_GT(top, page.getChildIndex(&page.hands().bracelet(1)));
+  EXPECT_TRUE(drawnAboveTheOtherDecorations(page, ring1));
 
   // Off the hands: it comes off with smoke.
   rig.drag(rig.wornRing(3), rig.pagePoint(384, 700));

@@ -135,6 +135,7 @@ TEST(NailPage, PadsAndPillowCycleByWhereTheTapLands) {
       int padSteps, pillowSteps;
     } cases[] = {
         {20, 10, 0, 1},     // the pillow, inside its corner
+        {15, 300, 0, 1},    // the pillow, above its line (which moves down with the page)
         {740, 300, 1, 0},   // the pillow beyond x 725: the pad
         {20, 380, 1, 0},    // on the pad below the pillow's line
         {400, 250, 0, 0},   // on a palm
@@ -148,18 +149,20 @@ TEST(NailPage, PadsAndPillowCycleByWhereTheTapLands) {
       EXPECT_EQ(padDesign(), (padBefore + c.padSteps) % 6) << c.x << "," << c.pageY;
       EXPECT_EQ(pillow->currentFrame(), (pillowBefore + c.pillowSteps) % 6) << c.x << "," << c.pageY;
     }
-    EXPECT_EQ(rig.newSounds(), std::vector<std::string>(3, "changepad"));
+    EXPECT_EQ(rig.newSounds(), std::vector<std::string>(4, "changepad"));
 
     for (int i = 0; i < 5; ++i) rig.tap(rig.pagePoint(20, 380));
     EXPECT_EQ(padDesign(), 1) << "six steps from design 1 bring it back";
     EXPECT_TRUE(pad1->visible());
     EXPECT_FALSE(pad2->visible());
-    for (int i = 0; i < 5; ++i) rig.tap(rig.pagePoint(20, 10));
+    for (int i = 0; i < 4; ++i) rig.tap(rig.pagePoint(20, 10));
     EXPECT_EQ(pillow->currentFrame(), 0);
     if (height > 1024) {
       // Above the page's top edge the pad changes.
       rig.tap({20, 20});
       EXPECT_EQ(padDesign(), 2);
+      rig.tap({100, 20});
+      EXPECT_EQ(padDesign(), 2) << "the wrists reach up past the page's top";
     }
   }
 }

@@ -61,15 +61,18 @@ TEST(NailPolish, NothingHappensWithoutAPickOrOffTheNails) {
   NailRig rig;
   ASSERT_TRUE(rig.open());
   const auto before = state().look(1);
-  rig.tap(rig.nail(0));
+  rig.newSounds();
+  rig.tap(rig.nail(0));  // nothing picked yet
+  EXPECT_TRUE(rig.newSounds().empty()) << "nothing picked yet";
   rig.pick(0);
   rig.changeTool(kPolishA);
   rig.newSounds();
-  rig.tap(rig.nail(3));                // nothing picked since the change
+  rig.tap(rig.nail(3));
+  EXPECT_TRUE(rig.newSounds().empty()) << "nothing picked since the change";
   rig.pick(3);
   rig.newSounds();
-  rig.tap(rig.pagePoint(384, 700));    // between the hands and the strip
-  EXPECT_TRUE(rig.newSounds().empty());
+  rig.tap(rig.pagePoint(384, 700));  // between the hands and the strip
+  EXPECT_TRUE(rig.newSounds().empty()) << "off the nails";
   for (int i = 0; i < kFingers; ++i) EXPECT_EQ(rig.page().hands().nail(i).currentFrame(), before.nail[i]);
 }
 

@@ -17,7 +17,16 @@ struct SlideRecord {
   bool shieldedThroughout = true;
 };
 
-// Presses a tool and follows the strip holder frame by frame until the shield goes.
+// Nothing on the page above `shield` takes touches.
+bool nothingTouchableAbove(const Nail& page, const engine::DisplayObject& shield) {
+  for (int i = page.getChildIndex(&shield) + 1; i < page.numChildren(); ++i) {
+    if (page.getChildAt(i)->touchable()) return false;
+  }
+  return true;
+}
+
+// Presses a tool and follows the strip holder frame by frame until the shield
+// goes, noting whether it lay over everything that takes touches all along.
 SlideRecord followChange(NailRig& rig, int tool) {
   SlideRecord record;
   const engine::DisplayObject& holder = *rig.page().strip()->holder();
@@ -30,7 +39,7 @@ SlideRecord followChange(NailRig& rig, int tool) {
     if (holder.y() < last) ++record.upFrames;
     last = holder.y();
     if (!rig.page().shielded()) break;
-    if (record.upFrames + record.downFrames == 0 && frame > 0 && tool != kRemover) record.shieldedThroughout = false;
+    if (!nothingTouchableAbove(rig.page(), *rig.page().getChildByName("imgMask"))) record.shieldedThroughout = false;
   }
   return record;
 }
@@ -52,6 +61,7 @@ TEST(NailToolChange, SlideFramesFollowTheStageHeight) {
     const SlideRecord record = followChange(rig, kPolishA);
     EXPECT_EQ(record.downFrames, c.frames) << c.height;
     EXPECT_EQ(record.upFrames, c.frames) << c.height;
+    EXPECT_TRUE(record.shieldedThroughout) << c.height;
     EXPECT_FALSE(rig.page().shielded());
     EXPECT_DOUBLE_EQ(rig.page().strip()->holder()->y(), kHolderY);
     EXPECT_DOUBLE_EQ(rig.page().getChildByName("imgNailBar2")->y(), kMinorBarY + rig.r2());
@@ -88,12 +98,13 @@ TEST(NailToolChange, StripsLoadTheirItemsInOrder) {
     int page;
     std::vector<int> order;
     double firstX, pitch, y;
+    double background;  // a tenth of the listed width, cut to whole units, drawn at x10
   } cases[] = {
-      {kLength, {0, 1, 2}, 76, 167.5, 45},
-      {kPolishB, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 32, 116, 30},
-      {kBracelets, {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 12, 197, 30},
-      {kRings, {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 26, 114, 55},
-      {kStickers, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 26, 115.5, 40},
+      {kLength, {0, 1, 2}, 76, 167.5, 45, 600},
+      {kPolishB, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 32, 116, 30, 1170},
+      {kBracelets, {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 12, 197, 30, 2160},
+      {kRings, {10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 26, 114, 55, 1280},
+      {kStickers, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 26, 115.5, 40, 1170},
   };
   for (const auto& c : cases) {
     if (c.page != kLength) rig.changeTool(c.page);
@@ -106,8 +117,7 @@ TEST(NailToolChange, StripsLoadTheirItemsInOrder) {
       EXPECT_DOUBLE_EQ(item->x(), c.firstX + c.pitch * slot);
       EXPECT_DOUBLE_EQ(item->y(), c.y);
     }
-    EXPECT_DOUBLE_EQ(rig.page().strip()->strip()->getChildByName("imgBGBar")->width(),
-                     stripTable(c.page).backgroundWidth());
+    EXPECT_DOUBLE_EQ(rig.page().strip()->strip()->getChildByName("imgBGBar")->width(), c.background) << c.page;
     EXPECT_FALSE(rig.page().getChildByName("bleft")->visible());
     EXPECT_EQ(rig.page().getChildByName("bright")->visible(), c.page != kLength);
   }
@@ -121,6 +131,7 @@ TEST(NailToolChange, TheRemoverLeavesTheBarDownAndLeavingItOnlySlidesUp) {
     SlideRecord record = followChange(rig, kRemover);
     EXPECT_EQ(record.downFrames, frames);
     EXPECT_EQ(record.upFrames, 0);
+    EXPECT_TRUE(record.shieldedThroughout);
     EXPECT_EQ(rig.page().strip()->strip()->numChildren(), 0) << "the remover has no strip items";
     EXPECT_FALSE(rig.page().getChildByName("bright")->visible());
     EXPECT_GE(rig.page().strip()->holder()->y(), kBarDownLine + rig.r2());
@@ -128,6 +139,7 @@ TEST(NailToolChange, TheRemoverLeavesTheBarDownAndLeavingItOnlySlidesUp) {
     record = followChange(rig, kStickers);
     EXPECT_EQ(record.downFrames, 0);
     EXPECT_EQ(record.upFrames, frames);
+    EXPECT_TRUE(record.shieldedThroughout);
     EXPECT_DOUBLE_EQ(rig.page().strip()->holder()->y(), kHolderY);
   }
 }
