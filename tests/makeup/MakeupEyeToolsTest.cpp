@@ -61,7 +61,7 @@ TEST(MakeupLensTest, OverlappingBothEyesTheLeftOneWins) {
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
   engine::DisplayObject* lens = m.item(10);  // the top item, so the scaled one is the one grabbed
-  lens->setScale(2.2);                         // 220 wide: from 390 it reaches both squares
+  lens->setScale(220 / lens->width());         // 220 wide: from 390 it reaches both squares
   m.drag(m.centreOf(*lens), {390, 423}, 4);
   ASSERT_TRUE(m.framesUntil([] { return game::state().look(1).eyel != 1; }, 60));
   EXPECT_EQ(game::state().look(1).eyel, 11);

@@ -64,6 +64,24 @@ void lensButton(Canvas& c, Who who, bool pressed) {
   c.restore();
 }
 
+// The marker of the chosen tool or item. The page turns it by 0.2 rad and puts
+// its corner up and to the left of what it marks (30 left and 50 up of an
+// eyeshadow pan, 20 and 30 of a lipstick, 10 and 50 of a clean-up button, over
+// a tool button and a blush compact), so its tip is drawn near the picture's
+// right edge, where once turned it stands about 75 right of that corner and
+// just above the pan, the lipstick or the button in the middle of its width.
+// The marker over the current tool takes touches on its rectangle, which stays
+// short enough to leave the middle of the tool button free.
+constexpr int kMarkerWidth = 112, kMarkerHeight = 50;
+void chosenMarker(Canvas& c) {
+  c.save();
+  c.translate(85, 44);  // the tip: turned by 0.2 rad it lands on (75, 60)
+  c.scale(0.8, 0.8);
+  c.polygon({{-14, -52}, {14, -52}, {14, -26}, {26, -26}, {0, 0}, {-26, -26}, {-14, -26}});
+  c.fillThenStroke(ui::kYellow, ui::kOrange, 5);
+  c.restore();
+}
+
 void addPageAtlas(Catalog& catalog) {
   AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
   page.frame("tivanaCute", 350, 440, [](Canvas& c) {
@@ -105,7 +123,7 @@ void addPageAtlas(Catalog& catalog) {
   }
   page.frame("makeupTool13", 116, 112, [](Canvas& c) { lensButton(c, Who::Tivana, false); });
   page.frame("makeupTool14", 116, 112, [](Canvas& c) { lensButton(c, Who::Tivana, true); });
-  page.frame("selectit", 70, 70, [](Canvas& c) { drawPointer(c, 0); });
+  page.frame("selectit", kMarkerWidth, kMarkerHeight, chosenMarker);
 }
 
 // A mascara wand, its brush toward `brushLeft` at the top.
@@ -172,13 +190,16 @@ void addApplicators(Catalog& catalog) {
 // One item of a strip: its up picture, or the same pressed.
 using DrawItem = void (*)(Canvas&, const Colour&);
 
+// A case of two lenses, narrow enough that the last lens of the bar, the
+// farthest right, stays on the bar's panel and inside the guide's hole.
+constexpr int kLensWidth = 72;
 void lensCase(Canvas& c, const Colour& colour) {
-  c.roundRect(8, 20, 84, 50, 25);
+  c.roundRect(4, 22, 64, 46, 23);
   c.fillThenStroke(ui::kWhite, ui::kInk, 3);
-  for (double x : {31.0, 69.0}) {
-    c.circle(x, 45, 18);
+  for (double x : {20.0, 52.0}) {
+    c.circle(x, 45, 15);
     c.fillThenStroke(colour.shade(0.3), ui::kInk, 2);
-    c.circle(x, 45, 9);
+    c.circle(x, 45, 7.5);
     c.fill(colour);
   }
 }
@@ -237,8 +258,8 @@ void addMakeupArt(Catalog& catalog) {
   catalog.picture("assetMakeup/makeupBG.png", 768, 1366, vanityBackdrop);
   addPageAtlas(catalog);
   addApplicators(catalog);
-  addStrip(catalog, "assetMakeup/tivanaToolEye.png", "tivanaEyeTool", 100, 90, lensColours(), lensCase);
-  addStrip(catalog, "assetMakeup/zuliToolEye.png", "zuliEyeTool", 100, 90, lensColours(), lensCase);
+  addStrip(catalog, "assetMakeup/tivanaToolEye.png", "tivanaEyeTool", kLensWidth, 90, lensColours(), lensCase);
+  addStrip(catalog, "assetMakeup/zuliToolEye.png", "zuliEyeTool", kLensWidth, 90, lensColours(), lensCase);
   addStrip(catalog, "assetMakeup/tivanaToolES.png", "tivanaESTool", 110, 90, eyeshadowColours(), shadowPan);
   addStrip(catalog, "assetMakeup/tivanaToolCheek.png", "tivanaCheekTool", 158, 180, blushColours(), blushCompact);
   addStrip(catalog, "assetMakeup/tivanaToolLip.png", "tivanaLipTool", 109, 160, lipstickColours(), lipstickTube);
