@@ -198,9 +198,9 @@ TEST(HairPage, LeavingAtAnyMomentOfTheWashLeavesNothingBehind) {
   };
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.what);
-    const int texturesBefore = engine::TextureStorage::liveCount();
     {
       HairRig rig;
+      const int texturesBefore = engine::TextureStorage::liveCount();  // the hub's wait picture among them
       const bool loading = std::string(moment.what) == "while loading";
       EXPECT_NE(rig.show(loading ? 3 : 600), loading);
       moment.reach(rig);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/bitmap/PngFile.h"
 #include "engine/core/Log.h"
+#include "game/core/LoadChain.h"
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "tests/support/TestFolders.h"
@@ -33,12 +35,15 @@ std::string packWithoutCutFiles() {
 }
 
 HairRig::HairRig(const Options& options) {
+  const std::string root = options.assets.empty() ? pagestest::artPackRoot() : options.assets;
   rig_ = std::make_unique<pagestest::PageRig>(
-      options.height, options.draw ? testkit::EngineHarness::Drawing::Gl : testkit::EngineHarness::Drawing::None,
-      options.assets.empty() ? pagestest::artPackRoot() : options.assets);
+      options.height, options.draw ? testkit::EngineHarness::Drawing::Gl : testkit::EngineHarness::Drawing::None, root);
   engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
   game::MyShare::checks();  // the stored game opens in this test's folder
   game::SharedState& shared = game::state();
+  // The hub's wait picture: the hand-over to the cut stage covers the page with it.
+  const auto waitPicture = engine::readPngFile(root + "/assetMain/loading2.png");
+  shared.textureWaitBG = game::LoadChain::texture(waitPicture.value_or(engine::Bitmap()));
   shared.selChar = options.character;
   game::CharacterLook& look = shared.look(options.character);
   look.hair = {options.style, options.colour};
@@ -62,6 +67,7 @@ HairRig::HairRig(const Options& options) {
 HairRig::~HairRig() {
   engine::setLogSink({});
   page_.reset();
+  game::Face::release(game::state().textureWaitBG);
   rig_.reset();
 }
 

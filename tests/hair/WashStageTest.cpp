@@ -5,6 +5,7 @@
 
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
+#include "game/pages/hair/CutStage.h"
 #include "tests/hair/HairRig.h"
 
 using namespace game;
@@ -313,6 +314,28 @@ TEST(WashStage, BrushingDoneCoversThePageAndLoadsTheFourCutFilesInOrder) {
                                                               "assetHair/bigHair2.png", "assetHair/hairToolAni2.png"}));
   EXPECT_TRUE(state().washFin);
   EXPECT_EQ(rig.page().step(), Hair::kCut);
+}
+
+// The cover fades out over the cut stage's first second; a tap on the style
+// book meanwhile reaches the book, which drops.
+TEST(WashStage, TheBookOpensToATapWhileTheCoverFadesOut) {
+  REQUIRE_ART_PACK();
+  HairRig rig(HairRig::Options{.washGuideDone = true, .cutGuideDone = true});
+  ASSERT_TRUE(rig.show());
+  rig.washAll();
+  ASSERT_TRUE(rig.rig().framesUntil([&] { return rig.page().cut() != nullptr; }));
+  const engine::ImagePtr cover = rig.page().cover();
+  ASSERT_TRUE(cover);
+  rig.frames(10);
+  const engine::Rect book = rig.page().cutButton(0)->bounds(nullptr);
+  rig.rig().harness().tap(book.x + book.width / 2, book.y + book.height / 2);
+  rig.frames(1);
+  EXPECT_GT(cover->alpha(), 0) << "the cover is still fading";
+  EXPECT_EQ(rig.page().cut()->cutMenu(), hair::CutStage::kBook);
+  ASSERT_TRUE(rig.page().cut()->book());
+  rig.frames(61);
+  EXPECT_DOUBLE_EQ(rig.page().cut()->book()->sprite()->y(), 0) << "the book is down";
+  EXPECT_FALSE(rig.page().cover()) << "and the cover gone";
 }
 
 }  // namespace

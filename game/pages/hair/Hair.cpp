@@ -349,11 +349,13 @@ void Hair::loadCutFiles(int step) {
 }
 
 // The cut stage's start: its tools take over, and after a wash the cover
-// goes (the rebuilt stage stays under the hub's cover until it is ready).
+// lets touches through to them at once while it fades away (the rebuilt
+// stage stays under the hub's cover until it is ready).
 void Hair::prepareCut() {
   cut_ = std::make_unique<hair::CutStage>(*this);
   cut_->begin();  // the rebuilt stage reports ready once its hair is shown
   if (passScene_ || !loading_) return;
+  loading_->setTouchable(false);
   coverTween_ = std::make_unique<engine::Tween>(kCoverOutSeconds);
   coverTween_->animate([this] { return loading_->alpha(); }, [this](double a) { loading_->setAlpha(a); }, 0);
   coverTween_->onComplete([this] { removeAndDispose(loading_); });
