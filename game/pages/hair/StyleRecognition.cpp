@@ -15,8 +15,9 @@ constexpr std::array<const char*, kNamedStyles> kStyleDigits = {
 };
 
 // The book's recipes, one row per page: the upper style, then the lower one.
-// The cards of styles 15 and 22, and of 18 and 19, lead to each other's
-// levels; the book's pictures show what each card makes.
+// Four cards do not make the style pictured beside them: the cards of styles
+// 15 and 22 lead to each other's levels, as do those of 18 and 19 (following
+// the card of style 15 gives style 22). They are kept as printed.
 constexpr std::array<std::array<Recipe, 2>, kBookPages> kFashionNum = {{
     {{{1, 0, 1, 0, 3, 1}, {5, 3, 5, 3, 3, 2}}},
     {{{4, 2, 4, 2, 1, 3}, {2, 3, 2, 3, 1, 3}}},
