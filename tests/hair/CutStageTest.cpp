@@ -4,8 +4,6 @@
 // after a return from the background.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Random.h"
@@ -140,6 +138,14 @@ TEST(CutStage, AScriptedNamedStyle) {
   cut.chooseUpper();
   EXPECT_EQ(cut.events(), std::vector<std::string>{"Hair/choose:7"});
   EXPECT_TRUE(cut.cut().card().shown());
+  // The card's numbers, read from the page: style 7 takes 3 top cuts and 4 top
+  // slides, no right cut and 2 right slides, 5 left cuts and 4 left slides.
+  std::vector<int> counts;
+  for (int k = 1; k <= 6; ++k) {
+    const auto number = std::dynamic_pointer_cast<MyMovie>(cut.page().getChildByName("gu0" + std::to_string(k)));
+    counts.push_back(number ? number->currentFrame() : -1);
+  }
+  EXPECT_EQ(counts, (std::vector<int>{3, 4, 0, 2, 5, 4}));
   // Style 7: top cut 4, top slide 5, right cut 1, right slide 3, left cut 6, left slide 5.
   cut.tapTool(CutStage::kScissors);
   for (int i = 0; i < 3; ++i) cut.cutTop();
@@ -414,6 +420,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, RebuiltCutStage, ::testing::Values(1024.0, 136
 // languages, under the build tree's test-output (cutstage-*) for a person to look at.
 class CutStageCaptures : public ::testing::TestWithParam<std::tuple<double, const char*>> {};
 
+namespace {
+int brightness(uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
+
+// The share of the pixels that differ between two pictures of one size.
+double changedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) changed += a.argbAt(x, y) != b.argbAt(x, y);
+  }
+  return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
+}
+}  // namespace
+
 TEST_P(CutStageCaptures, GuidedRun) {
   SKIP_WITHOUT_ART();
   const auto [height, language] = GetParam();
@@ -427,11 +446,24 @@ TEST_P(CutStageCaptures, GuidedRun) {
   ASSERT_TRUE(cut.ready());
   cut.frames(70);  // the hand-over's cover has gone
   const std::string name = "cutstage-" + std::to_string(static_cast<int>(height)) + "-" + language + "-";
+  // Each moment shows something new: a real share of the screen changes from the one before.
+  engine::Bitmap last;
   const auto capture = [&](const std::string& moment) {
     auto& harness = cut.rig().harness();
-    EXPECT_TRUE(std::filesystem::exists(harness.writePng(harness.capture(), name + moment + ".png")));
+    engine::Bitmap shot = harness.capture();
+    harness.writePng(shot, name + moment + ".png");
+    if (last.width() > 0) {
+      EXPECT_GT(changedShare(last, shot), 0.005) << moment << " looks as the moment before";
+    }
+    last = shot;
+    return shot;
   };
-  capture("01-book-tool");
+  const engine::Point face{384, 420 + cut.r2()};
+  const engine::Bitmap bookTool = capture("01-book-tool");
+  const engine::Rect bookButton = cut.page().cutButton(0)->bounds(nullptr);
+  EXPECT_GT(brightness(testkit::pixelAt(bookTool, bookButton.x + bookButton.width / 2, bookButton.y + 30)),
+            2 * brightness(testkit::pixelAt(bookTool, face.x, face.y)))
+      << "the guide dims the page and leaves the book tool lit";
   cut.tapTool(CutStage::kBook);
   cut.frames(kBookFrames);
   capture("02-book");
@@ -460,7 +492,9 @@ TEST_P(CutStageCaptures, GuidedRun) {
   capture("09-steam");
   ASSERT_TRUE(cut.rig().framesUntil([&] { return cut.page().step() == Hair::kCut; }));
   cut.frames(40);
-  capture("10-named-style");
+  const engine::Bitmap named = capture("10-named-style");
+  EXPECT_GT(brightness(testkit::pixelAt(named, face.x, face.y)), brightness(testkit::pixelAt(bookTool, face.x, face.y)) * 3 / 2)
+      << "the guide's dim is gone with the guide";
   cut.openBookAtPage(3);
   capture("11-book-page-3");
   cut.chooseUpper();

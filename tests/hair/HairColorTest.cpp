@@ -2,7 +2,6 @@
 // a dye from start to sparkle, the guide of the first dye, leaving mid-dye.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -223,20 +222,32 @@ TEST_P(HairColorCaptures, GuidedDye) {
   ASSERT_TRUE(rig.show(page));
   const std::string name = std::to_string(static_cast<int>(height)) + "-" + language + "-";
   const auto capture = [&](const std::string& moment) {
-    const std::string path = rig.harness().writePng(rig.harness().capture(), "haircolor-" + name + moment + ".png");
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    engine::Bitmap shot = rig.harness().capture();
+    rig.harness().writePng(shot, "haircolor-" + name + moment + ".png");
+    return shot;
   };
-  capture("1-choose");
+  const engine::Bitmap choose = capture("1-choose");
   const engine::Rect six = page->getChildByName("btncolor6")->bounds(nullptr);
   rig.harness().tap(six.x + six.width / 2, six.y + six.height / 2);
   rig.frames(1);
-  capture("2-tap-hair");
+  const engine::Bitmap tapHair = capture("2-tap-hair");
   rig.harness().tap(kHairX, kHairY + state().ratioY2);
   rig.frames(kTimerFrames + 50);
   capture("3-dyeing");
   ASSERT_TRUE(rig.framesUntil([&] { return !page->dyeing(); }));
   rig.frames(30);  // the eyes open again
-  capture("4-dyed");
+  const engine::Bitmap dyed = capture("4-dyed");
+
+  // A point of the hair, and one of the wall that the guide never uncovers.
+  const int hairX = 300, hairY = 300 + static_cast<int>(state().ratioY2), wallX = 100, wallY = hairY - 200;
+  const auto light = [](const engine::Bitmap& shot, int x, int y) {
+    const uint32_t argb = testkit::pixelAt(shot, x, y);
+    return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF);
+  };
+  EXPECT_GT(light(tapHair, hairX, hairY), light(choose, hairX, hairY) * 3 / 2) << "the second step lights the hair";
+  EXPECT_EQ(light(tapHair, wallX, wallY), light(choose, wallX, wallY)) << "and leaves the wall dimmed";
+  EXPECT_NE(testkit::pixelAt(dyed, hairX, hairY), testkit::pixelAt(tapHair, hairX, hairY)) << "the hair took colour 6";
+  EXPECT_GT(light(dyed, wallX, wallY), light(tapHair, wallX, wallY) * 3 / 2) << "the guide's dim is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndLanguages, HairColorCaptures,

@@ -2,6 +2,7 @@
 // stage, and a teardown at any moment of the wash.
 #include <gtest/gtest.h>
 
+#include "engine/display/Button.h"
 #include "engine/render/Texture.h"
 #include "game/core/SharedState.h"
 #include "tests/hair/HairRig.h"
@@ -106,7 +107,13 @@ TEST(HairPage, LaysOutTheLookAndTheToolsOnBothScreens) {
       for (int n = 0; n < 4; ++n) {
         EXPECT_NEAR(page.toolButton(n)->x(), 50.75 + 174.85 * n, 1e-9);
         EXPECT_DOUBLE_EQ(page.toolButton(n)->y(), 909 + r2);
-        EXPECT_EQ(page.member("btntool" + std::to_string(n + 1)), page.toolButton(n));
+        // Found by its name, wash tool n + 1 shows that tool's pictures.
+        const std::string tool = std::to_string(n + 1);
+        const auto* button = dynamic_cast<const engine::Button*>(page.member("btntool" + tool).get());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->upState().get(), page.textures().hair->getTexture("washHairTool" + tool).get());
+        EXPECT_EQ(button->downState().get(), page.textures().hair->getTexture("washHairTool" + tool + "b").get());
+        EXPECT_TRUE(button->upState());
       }
       EXPECT_DOUBLE_EQ(page.cutButton(0)->x(), 768);
       EXPECT_DOUBLE_EQ(page.cutButton(0)->y(), 880 + r2);
