@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +27,13 @@ struct Range {
   int low, high;
 };
 
+// The range is checked on the number as read, before any conversion: a huge
+// stored number (1e300, 2^63) has no whole-number value to convert to.
 std::optional<int> integerIn(const json& value, Range range) {
   if (!value.is_number()) return std::nullopt;
   const double number = value.get<double>();
-  if (number != static_cast<double>(static_cast<long long>(number))) return std::nullopt;
-  if (number < range.low || number > range.high) return std::nullopt;
+  if (!(number >= range.low && number <= range.high)) return std::nullopt;
+  if (number != std::floor(number)) return std::nullopt;
   return static_cast<int>(number);
 }
 

@@ -164,7 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"volume_too_loud", {{"mvolume", 2}}, [] { return state().mvolume == 0.25; }},
         BadField{"volume_as_text", {{"mvolume", "loud"}}, [] { return state().mvolume == 0.25; }},
         BadField{"unknown_language", {{"mainlng", "fr"}}, [] { return state().mainlng == "en"; }},
-        BadField{"a_huge_number", {{"c2eyel", 1e300}}, [] { return state().look(2).eyel == 1; }}),
+        BadField{"a_huge_number", {{"c2eyel", 1e300}}, [] { return state().look(2).eyel == 1; }},
+        BadField{"a_huge_negative_number", {{"c1lashr", -1e300}}, [] { return state().look(1).lashr == 1; }},
+        BadField{"two_to_the_63", {{"c2mouth", 9223372036854775808.0}}, [] { return state().look(2).mouth == 1; }},
+        BadField{"two_to_the_63_whole", {{"c1cheekr", std::uint64_t{1} << 63}},
+                 [] { return state().look(1).cheekr == 1; }},
+        BadField{"1e19_in_a_list", {{"c2ring", {0, 0, 0, 1e19, 0, 0, 0, 0, 0, 0}}},
+                 [] { return state().look(2).ring == kZuli.ring; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoredGame, DamagedRecordsLoadWithoutACrash) {
@@ -208,6 +214,20 @@ TEST_F(StoredGame, DamagedRecordsLoadWithoutACrash) {
     game::state() = game::SharedState{};
     game::MyShare::checks();
     EXPECT_TRUE(c.loaded()) << c.what << ", loaded again";
+  }
+}
+
+TEST_F(StoredGame, AStartCounterBeyondAnyWholeNumberFallsBackWithOneLine) {
+  for (const json& counter : {json(1e300), json(-1e300), json(9223372036854775808.0), json(1e19),
+                              json(std::uint64_t{1} << 63)}) {
+    logLines.clear();
+    store(counterRecord(), "ob", counter);
+    game::state() = game::SharedState{};
+    game::state().numPlayHaven = 1;
+    game::MyShare::checks();
+    EXPECT_EQ(state().numPlayHaven, 4) << counter;
+    EXPECT_EQ(logLines, std::vector<std::string>{"stored game: the placement counter is " + counter.dump() +
+                                                 ", not 0..4; using 4"});
   }
 }
 
