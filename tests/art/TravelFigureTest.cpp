@@ -79,16 +79,19 @@ Layer freeCut(int character, const std::array<int, 6>& levels) {
 }
 
 // The rows of the bare head from the top of the forehead down to the ear
-// lobes (the widest rows), and the column down the middle of the face.
+// lobes (the widest rows), the lowest row of the neck above the shoulders
+// (where it starts to widen into the neckline), and the column down the
+// middle of the face.
 struct HeadRows {
-  int top, bottom, left, right, middle;
+  int top, bottom, left, right, middle, neck;
 };
 
 HeadRows headRows(const Layer& head) {
   const Placed at = head.placed().front();
   const Coverage cover({at}, static_cast<int>(at.x), static_cast<int>(at.y), at.picture->width(), at.picture->height());
-  HeadRows rows{-1, -1, 0, 0, 0};
+  HeadRows rows{-1, -1, 0, 0, 0, 0};
   int widest = 0;
+  std::vector<int> widths(cover.bottom() - cover.top(), 0);
   for (int y = cover.top(); y < cover.bottom(); ++y) {
     int left = cover.right(), right = cover.left() - 1;
     for (int x = cover.left(); x < cover.right(); ++x) {
@@ -98,6 +101,7 @@ HeadRows headRows(const Layer& head) {
     }
     if (right < left) continue;
     if (rows.top < 0) rows.top = y;
+    widths[y - cover.top()] = right - left;
     if (right - left >= widest - 2) {
       if (right - left > widest) widest = right - left;
       rows.bottom = y;
@@ -106,28 +110,40 @@ HeadRows headRows(const Layer& head) {
     }
   }
   rows.middle = (rows.left + rows.right) / 2;
+  int narrowest = widest;
+  for (rows.neck = rows.bottom; rows.neck + 1 < cover.bottom(); ++rows.neck) {
+    const int width = widths[rows.neck + 1 - cover.top()];
+    narrowest = std::min(narrowest, width);
+    if (width > narrowest * 13 / 10) break;
+  }
   return rows;
 }
 
 // The first spot where the test colour shows between the face and the hair:
 // on a row of the head, a pixel that neither covers, with the bare head just
-// inside it and hair further out on the same row.
+// inside it and hair further out on the same row. Below the ear lobes, beside
+// the jaw and the neck, only where that hair goes on falling (it covers the
+// same column a little lower), not beside the tips of hair cut short there.
 std::optional<engine::Point> gapBesideTheFace(const Layer& head, const Layer& hair) {
   const HeadRows rows = headRows(head);
-  const int margin = 120;
+  const int margin = 120, falling = 8;
   const int left = rows.left - margin, width = rows.right - rows.left + 2 * margin;
-  const int height = rows.bottom - rows.top + 1;
+  const int height = rows.neck - rows.top + 1 + falling;
   const Coverage face(head.placed(), left, rows.top, width, height);
   const Coverage locks(hair.placed(), left, rows.top, width, height);
   const auto shows = [&](int x, int y) { return face.at(x, y) + locks.at(x, y) < 0.5; };
-  for (int y = rows.top; y <= rows.bottom; ++y) {
+  for (int y = rows.top; y <= rows.neck; ++y) {
     for (int step : {-1, 1}) {
       const int end = step < 0 ? left : left + width - 1;
       for (int x = rows.middle; x != end; x += step) {
         if (!shows(x, y)) continue;
         if (locks.covered(x - step, y)) break;  // the hair, not the face, ends here
         for (int out = x; out != end; out += step) {
-          if (locks.covered(out, y)) return engine::Point{static_cast<double>(x), static_cast<double>(y)};
+          if (!locks.covered(out, y)) continue;
+          if (y <= rows.bottom || locks.covered(out, y + falling)) {
+            return engine::Point{static_cast<double>(x), static_cast<double>(y)};
+          }
+          break;
         }
         break;
       }

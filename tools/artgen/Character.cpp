@@ -162,12 +162,36 @@ double eyeOpenness(int frame) {
   return 1;
 }
 
+void drawFaceOutline(Canvas& c, Who who) { c.blob(faceOutline(lookOf(who))); }
+
+// The hair, drawn once for both girls, keeps clear of either girl's face;
+// where the other girl's jaw reaches past this one's, the sliver beside her
+// neck is the neck in the hair's shadow, and a thin rim of shadow round both
+// jaws closes the seam along the hair's edge.
+void drawJawShadow(Canvas& c, Who who) {
+  const Colour& shade = lookOf(who).skinShade;
+  c.save();
+  c.rect(0, 480, 780, 260);
+  c.clip();
+  for (Who either : {Who::Tivana, Who::Zuli}) {
+    drawFaceOutline(c, either);
+    c.fill(shade, true);
+    c.stroke(shade, 5);
+  }
+  // Beside the neck, down to the shoulders, where the side pieces of a free
+  // cut cannot reach (their pictures begin further out): the neck's shadow.
+  neckPath(c);
+  c.stroke(shade, 52);
+  c.restore();
+}
+
 void drawHead(Canvas& c, Who who) {
   const CharacterLook& look = lookOf(who);
+  drawJawShadow(c, who);
   drawNeck(c, look);
   drawEar(c, look, 232);
   drawEar(c, look, 548);
-  c.blob(faceOutline(look));
+  drawFaceOutline(c, who);
   c.fill(look.skin);
   drawNose(c, look);
   drawBrow(c, who, Side::Left);

@@ -42,6 +42,8 @@ void enterCloseUp(Canvas& canvas, Point origin, PageMap map = kCloseUp);
 // open, closing from frame 17, shut at 24, open again at 32.
 double eyeOpenness(int frame);
 
+// Adds the outline of the character's face, chin to forehead, to the path.
+void drawFaceOutline(Canvas& canvas, Who who);
 // The bare head: face, ears, nose, brows and neck, no eyes, mouth or hair.
 void drawHead(Canvas& canvas, Who who);
 // An eye with the given iris colour, opened by 0 (shut: only the lid line) to 1.

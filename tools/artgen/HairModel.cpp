@@ -16,6 +16,10 @@ constexpr int kSideStrands = 7;
 // where their longest points end.
 constexpr double kSolidPastTip = 4;
 constexpr double kPointPastTip = 24;
+// Beside the neck, between the ear lobes and the shoulders, hair falls
+// behind the head.
+constexpr double kBehindNeckTop = 470;
+constexpr double kShoulders = 640;
 constexpr int kFringeLocks = 8;
 // The dome of the crown, which the locks of the cap's rim follow.
 constexpr Point kCrownCentre{390, 318};
@@ -85,6 +89,52 @@ void drawLock(Canvas& c, const std::vector<Point>& left, const std::vector<Point
   c.stroke(hairColour::kLight.withAlpha(0.4), 3);
 }
 
+// Everything outside both girls' faces: hair drawn there lies behind the face.
+void clipOutsideFaces(Canvas& c) {
+  for (Who who : {Who::Tivana, Who::Zuli}) {
+    c.rect(-1000, -1000, 3000, 4000);
+    drawFaceOutline(c, who);
+    cairo_set_fill_rule(c.raw(), CAIRO_FILL_RULE_EVEN_ODD);
+    c.clip();
+    cairo_set_fill_rule(c.raw(), CAIRO_FILL_RULE_WINDING);
+  }
+}
+
+// The hair in shadow behind a band's strands, from `top` down to `bottom`:
+// across the curtain to the middle of its outer strand, so that thinned
+// strands show darker hair between them and never the page behind; and
+// beside the neck, down to the shoulders, the hair that falls behind the head
+// where neither girl's face covers it.
+void drawBandShadow(Canvas& c, double top, double bottom) {
+  const auto edge = [&](double from, double to, auto x) {
+    for (int i = 0; i <= 8; ++i) {
+      const double y = from + (to - from) * i / 8.0;
+      c.lineTo(x(curtainAt(y)), y);
+    }
+  };
+  c.moveTo(curtainAt(top).inner, top);
+  edge(top, bottom, [](const EdgePoint& e) { return e.inner + (e.outer - e.inner) * (kSideStrands - 0.5) / kSideStrands; });
+  edge(bottom, top, [](const EdgePoint& e) { return e.inner; });
+  c.closePath();
+  c.fill(hairColour::kDark);
+  const double from = std::max(top, kBehindNeckTop), to = std::min(bottom, kShoulders);
+  if (from >= to) return;
+  c.save();
+  clipOutsideFaces(c);
+  c.rect(0, from, 780, to - from);
+  c.clip();
+  // Down the inner edge of the hair to the shoulder, in along the shoulder
+  // to the neck, and up the neck, which widens into the neckline.
+  c.moveTo(curtainAt(from).inner + 2, from);
+  edge(from, kShoulders, [](const EdgePoint& e) { return e.inner + 2; });
+  c.lineTo(480, 632);
+  c.curveTo(460, 628, 444, 616, 438, 596);
+  c.lineTo(438, from);
+  c.closePath();
+  c.fill(hairColour::kDark);
+  c.restore();
+}
+
 // The strands of one band of a side: `thinning` 0..5 narrows each strand
 // but the one beside the face, which closes the hair round the face. The
 // strands stay full width a little past `tip` and only then narrow to their
@@ -92,6 +142,7 @@ void drawLock(Canvas& c, const std::vector<Point>& left, const std::vector<Point
 // the points and the band reads as one fall of hair with the band below.
 void drawSideBand(Canvas& c, double top, double tip, int thinning) {
   const double shoulder = tip + kSolidPastTip;  // where a strand starts to narrow to its point
+  drawBandShadow(c, top, shoulder);
   for (int s = 0; s < kSideStrands; ++s) {
     const double keep = s == 0 ? 1.4 : 1 - 0.08 * thinning;
     const double centre = (s + 0.5) / kSideStrands;

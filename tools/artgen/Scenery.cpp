@@ -102,11 +102,14 @@ void eiffelCity(Canvas& c) {
   sky(c, 0xFFB3C7, 0xFFE6C7, 900);
   sun(c, 180, 420, 60, 0xFFF1B3);
   for (int i = 0; i < 7; ++i) building(c, i * 115 - 10, 900, 110, 200 + (i * 53) % 140, 0xE8C9B0, 0xFFF3D6);
-  // A lattice tower over the roofs.
-  c.polygon({{384, 160}, {300, 900}, {340, 900}, {384, 520}, {428, 900}, {468, 900}});
+  // A lattice tower over the roofs, off to the side so that it stands clear
+  // of the girls' heads.
+  constexpr double x = 700, top = 300, half = 56;
+  c.polygon({{x, top}, {x - half, 900}, {x - half + 24, 900}, {x, 600}, {x + half - 24, 900}, {x + half, 900}});
   c.fillThenStroke(Colour::hex(0x8A6D5A), Colour::hex(0x5E463A), 4);
-  for (double y : {520.0, 700.0}) {
-    c.rect(384 - (y - 160) * 0.115 - 8, y - 10, (y - 160) * 0.23 + 16, 18);
+  for (double y : {600.0, 760.0}) {
+    const double reach = half * (y - top) / (900 - top);
+    c.rect(x - reach - 6, y - 8, 2 * reach + 12, 14);
     c.fill(Colour::hex(0x5E463A));
   }
   ground(c, 0xC9B8A8, 0xA89484, 900);
