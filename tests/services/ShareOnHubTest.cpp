@@ -80,6 +80,17 @@ TEST_F(ShareOnHub, ALoginInAnotherApplicationMayTakeLongerThanTheTimeoutAndStill
   fakes.social->report(Kind::RawResponse, R"({"id": "1234_5678"})");
   EXPECT_EQ(endings, 1);
   EXPECT_EQ(state().mtext, game::SocialShare::kRawResponse);
+
+  // A login that stays silent once the game is back fails 30 s after the return.
+  state().conFacebook->initialit(std::make_shared<engine::Bitmap>(4, 4, 0xFF112233), hub());
+  app().lifecycle().deactivate();
+  advanceMs(60000);
+  app().lifecycle().activate();
+  advanceMs(29000);
+  EXPECT_EQ(endings, 1);
+  advanceMs(1000);
+  EXPECT_EQ(endings, 2);
+  EXPECT_EQ(state().mtext, "timeout");
 }
 
 }  // namespace
