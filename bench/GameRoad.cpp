@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/audio/SoundOutput.h"
@@ -20,7 +21,9 @@
 namespace bench {
 namespace {
 constexpr int kTravelButton = 8;
-}
+
+double msBetween(uint64_t from, uint64_t to) { return (to - from) * 1000.0 / SDL_GetPerformanceFrequency(); }
+}  // namespace
 
 GameRoad::GameRoad(int width, int height) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -41,8 +44,6 @@ GameRoad::GameRoad(int width, int height) {
   engine::textureUploads::setSpreadOverFrames(true);
   app_ = std::make_unique<game::TivanaSalonProject>(game::TivanaSalonProject::Options{width, height, true});
   stepper_ = std::make_unique<engine::FrameStepper>(app_->engine());
-  // Frames build and count their batches but send nothing to the driver.
-  app_->engine().painter()->setSending(false);
   app_->lifecycle().activate();
 }
 
@@ -61,15 +62,24 @@ GameRoad::~GameRoad() {
 
 void GameRoad::setClock(Clock clock) {
   clock_ = clock;
-  engine().painter()->setSending(clock == Clock::Real);
   engine::textureUploads::setSpreadOverFrames(clock == Clock::Real);
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastCounter_ = lastShown_ = SDL_GetPerformanceCounter();
+  shown_ = {};
 }
 
 void GameRoad::realTurn() {
+  const int64_t framesBefore = engine().frameCount();
   const uint64_t now = SDL_GetPerformanceCounter();
-  stepper_->advanceMs((now - lastCounter_) * 1000.0 / SDL_GetPerformanceFrequency());
+  stepper_->catchUpMs(msBetween(lastCounter_, now));
   lastCounter_ = now;
+  if (engine().frameCount() != framesBefore) {
+    window_->present();
+    const uint64_t shownAt = SDL_GetPerformanceCounter();
+    const double sinceShownMs = msBetween(lastShown_, shownAt);
+    lastShown_ = shownAt;
+    shown_.longestMs = std::max(shown_.longestMs, sinceShownMs);
+    if (sinceShownMs > 33) ++shown_.over33Ms;
+  }
   SDL_Delay(1);
 }
 

@@ -16,11 +16,12 @@ namespace bench {
 // The whole game on an offscreen GL window with the build's art pack, on the
 // virtual clock, and the moves a player makes to reach a page: taps on named
 // objects, the menu's fan, the travel bar. Sounds are recorded, not played.
-// On the virtual clock (the start), frames build their batches without
-// sending them to the driver and every picture being decoded is waited for
-// before each frame; on the real clock the road runs as the game's own loop
-// does: platform time from the wall clock, every frame drawn, large pictures
-// sent to the GPU in bands over several frames.
+// Every frame is drawn and sent to the GL driver. On the virtual clock (the
+// start) every picture being decoded is waited for before each frame; on the
+// real clock the road runs as the game's own loop does: platform time from
+// the wall clock with its catch-up after a stall capped, a frame shown after
+// each turn that ran one, large pictures sent to the GPU in bands over
+// several frames.
 class GameRoad {
  public:
   enum class Clock { Virtual, Real };
@@ -34,6 +35,16 @@ class GameRoad {
   const game::FacePtr& page() { return hub().currentPage(); }
 
   void setClock(Clock clock);
+
+  // On the real clock, the frames a player sees (one shown per turn of the
+  // loop that ran any) since the clock was set: the longest time from one
+  // shown frame to the next, the tap before the first included, and how many
+  // took longer than two frames at 60 a second.
+  struct ShownFrames {
+    double longestMs = 0;
+    int over33Ms = 0;
+  };
+  const ShownFrames& shownFrames() const { return shown_; }
 
   // Displayed frames.
   void frames(int count);
@@ -64,6 +75,8 @@ class GameRoad {
 
   Clock clock_ = Clock::Virtual;
   uint64_t lastCounter_ = 0;
+  uint64_t lastShown_ = 0;
+  ShownFrames shown_;
 
   std::filesystem::path records_;  // this run's stored records
   std::unique_ptr<engine::GlWindow> window_;

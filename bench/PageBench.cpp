@@ -1,16 +1,18 @@
-// The engine's own CPU per displayed frame on each real page, apart from the
-// GL driver's work, and the page's draw calls.
+// The main thread's CPU per displayed frame on each real page, the frame
+// drawn and handed to the GL driver, and the page's draw calls.
 //
 // Each entry of kPages is one benchmark: a name and the road a player takes
 // from the cold start to that page's busiest frame, through GameRoad (taps on
 // named objects, the menu's fan, the travel bar). To add a page, add one
 // entry, e.g.
 //   {"hair/tivana", [](GameRoad& road) { return road.chooseCharacter(1); }},
-// Then frames run there, timed: touches, frame events, the clock and building
-// the batches (the painter sends nothing to the driver). An entry may also
-// act before each timed frame (a finger that keeps moving).
-// The CPU column is the main thread's time per frame (median of 5 runs);
-// draw_calls is the last frame's count.
+// Then frames run there, timed: touches, frame events, the clock, building
+// the batches and sending them to the driver, whose own work on the main
+// thread counts too. An entry may also act before each timed frame (a finger
+// that keeps moving).
+// The CPU column is the main thread's CPU time per frame (median of 5 runs);
+// the time column is the wall clock's, waits for the driver's threads
+// included; draw_calls is the last frame's count.
 #include <benchmark/benchmark.h>
 
 #include <functional>

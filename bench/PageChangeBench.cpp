@@ -1,11 +1,17 @@
 // Each page change, and the cold start, on the real clock: the game's own
-// loop (platform time from the wall clock, every frame drawn) from the tap
-// until the new page shows with the hub's cover gone. Its fixed waits are the
-// same change on the virtual clock, where every picture is there on the
-// frame after it is asked for: the cover's fades, the hub's delays, the
-// voices, and one frame per load step. Printed: the virtual time, the median
-// of 5 real runs, how far the real one goes beyond the virtual one, and the
-// longest single texture upload on the main thread over the 5 runs.
+// loop (platform time from the wall clock with its catch-up capped, every
+// frame drawn, sent to the driver and shown) from the tap until the new page
+// shows with the hub's cover gone. Its fixed waits are the same change on the
+// virtual clock, where every picture is there on the frame after it is asked
+// for and goes up to the GPU whole: the cover's fades, the hub's delays, the
+// voices, and one frame per load step.
+// Printed per change: the virtual time; over 5 real runs, the median time, how
+// far the median and the quickest run go beyond the virtual time; the
+// longest time between two shown frames and the most shown frames longer than
+// 33 ms in one run; and the longest single texture upload, in the main
+// thread's CPU time. A real run quicker than the virtual one would mean the
+// virtual time is no lower bound and hides real work: the bench then says so
+// and fails.
 #include <SDL.h>
 
 #include <algorithm>
@@ -95,9 +101,11 @@ double virtualMs(const Change& change) {
   return engine::platformTime().nowMs() - start;
 }
 
-// One real run: its milliseconds (-1 when blocked) and its longest single texture upload.
+// One real run: its milliseconds (-1 when blocked), the frames it showed and
+// its longest single texture upload.
 struct RealRun {
   double ms = -1;
+  GameRoad::ShownFrames shown;
   double longestUploadMs = 0;
 };
 
@@ -109,7 +117,29 @@ RealRun realRun(const Change& change) {
   const auto start = std::chrono::steady_clock::now();
   if (!change.change(road)) return {};
   return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-          engine::Texture::longestUploadMs()};
+          road.shownFrames(), engine::Texture::longestUploadMs()};
+}
+
+// The worst of five real runs of a change; false when its road is blocked.
+struct Runs {
+  double medianMs = 0, quickestMs = 0, longestFrameMs = 0, longestUploadMs = 0;
+  int mostOver33Ms = 0;
+};
+
+bool runFiveTimes(const Change& change, Runs& out) {
+  std::vector<double> ms;
+  for (int run = 0; run < 5; ++run) {
+    const RealRun real = realRun(change);
+    if (real.ms < 0) return false;
+    ms.push_back(real.ms);
+    out.longestFrameMs = std::max(out.longestFrameMs, real.shown.longestMs);
+    out.mostOver33Ms = std::max(out.mostOver33Ms, real.shown.over33Ms);
+    out.longestUploadMs = std::max(out.longestUploadMs, real.longestUploadMs);
+  }
+  std::sort(ms.begin(), ms.end());
+  out.medianMs = ms[2];
+  out.quickestMs = ms.front();
+  return true;
 }
 
 }  // namespace
@@ -117,23 +147,24 @@ RealRun realRun(const Change& change) {
 // With an argument, only the changes whose names hold it.
 int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
-  std::printf("%-24s %12s %12s %12s %12s\n", "change", "virtual ms", "real ms", "beyond ms", "upload ms");
+  std::printf("%-24s %10s %10s %10s %10s %10s %8s %10s\n", "change", "virtual ms", "real ms", "beyond ms",
+              "least ms", "frame ms", ">33 ms", "upload ms");
+  bool lowerBound = true;
   for (const Change& change : allChanges()) {
     if (change.name.find(only) == std::string::npos) continue;
     const double fixed = virtualMs(change);
-    std::vector<double> runs;
-    double longestUpload = 0;
-    for (int run = 0; run < 5; ++run) {
-      const RealRun real = realRun(change);
-      runs.push_back(real.ms);
-      longestUpload = std::max(longestUpload, real.longestUploadMs);
-    }
-    std::sort(runs.begin(), runs.end());
-    const double real = runs[2];
-    if (fixed < 0 || runs.front() < 0) {
+    Runs runs;
+    if (fixed < 0 || !runFiveTimes(change, runs)) {
       std::printf("%-24s the road is blocked\n", change.name.c_str());
       continue;
     }
-    std::printf("%-24s %12.0f %12.0f %12.0f %12.1f\n", change.name.c_str(), fixed, real, real - fixed, longestUpload);
+    std::printf("%-24s %10.0f %10.0f %10.0f %10.0f %10.1f %8d %10.1f\n", change.name.c_str(), fixed, runs.medianMs,
+                runs.medianMs - fixed, runs.quickestMs - fixed, runs.longestFrameMs, runs.mostOver33Ms,
+                runs.longestUploadMs);
+    if (runs.quickestMs < fixed) {
+      std::printf("%-24s a real run took less than the virtual time: it is no lower bound\n", change.name.c_str());
+      lowerBound = false;
+    }
   }
+  return lowerBound ? 0 : 1;
 }

@@ -88,7 +88,7 @@ int play(const game::ProgramOptions& options) {
     last = now;
     // A frame where nothing changed leaves the window as it is.
     const int64_t shownBefore = app.engine().shownFrameCount();
-    stepper.advanceMs(elapsedMs);
+    stepper.catchUpMs(elapsedMs);
     if (app.engine().shownFrameCount() != shownBefore) window->present();
     SDL_Delay(1);
   }

@@ -21,6 +21,14 @@ void FrameStepper::advanceTicks(int64_t ticks) {
 
 void FrameStepper::advanceMs(double ms) { advanceTicks(PlatformTime::fromMs(ms)); }
 
+void FrameStepper::catchUpMs(double ms) {
+  const int64_t ticks = PlatformTime::fromMs(ms);
+  const int64_t room = kMaxCatchUpFrames * Engine::kTicksPerFrame - intoFrame_;
+  if (ticks <= room) return advanceTicks(ticks);
+  platformTime().advance(ticks - room);
+  advanceTicks(room);
+}
+
 void FrameStepper::frames(int count) {
   for (int i = 0; i < count; ++i) advanceTicks(Engine::kTicksPerFrame - intoFrame_);
 }

@@ -16,6 +16,13 @@ class FrameStepper {
   // displayed frame (when the engine is running).
   void advanceTicks(int64_t ticks);
   void advanceMs(double ms);
+  // Platform time moves on by `ms` of the wall clock, as advanceMs, except
+  // that after a stall at most kMaxCatchUpFrames frames run: the stall's time
+  // beyond them passes first, without frames. A game that missed frames thus
+  // neither spends the next turn on frames nobody sees nor falls further
+  // behind; below 15 frames a second it slows down instead.
+  void catchUpMs(double ms);
+  static constexpr int kMaxCatchUpFrames = 4;
   // Exactly `count` displayed frames, with the platform time they take.
   void frames(int count);
 

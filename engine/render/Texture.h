@@ -99,7 +99,7 @@ class Texture {
   const UvBox& uvBox() const { return uvBox_; }
 
   // The longest single upload to the GPU so far, in milliseconds of the
-  // real clock (the benchmarks print it), and back to none.
+  // uploading thread's CPU time (the benchmarks print it), and back to none.
   static double longestUploadMs();
   static void resetLongestUpload();
   // Runs one upload to the GPU, timed for longestUploadMs().

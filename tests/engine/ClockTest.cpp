@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/app/FrameStepper.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/time/PlatformTime.h"
@@ -74,6 +75,28 @@ TEST(Clocks, ThreeSecondsIsExactly180Frames) {
   EXPECT_EQ(fired, 0);
   h.frames(1);
   EXPECT_EQ(fired, 1);
+}
+
+TEST(Clocks, TheWallClockCatchesUpAtMostFourFramesAfterAStallWhileItsTimeStillPasses) {
+  auto h = logicOnly();
+  FrameStepper wallClock(h.engine());
+  int timers = 0;
+  platformTime().schedule(PlatformTime::fromMs(500), [&] { ++timers; });
+  struct Turn {
+    double ms;
+    int64_t frames;
+  };
+  // Each turn from the last frame boundary: frames run for the boundaries
+  // crossed, at most four, and a stall's skipped frames are not made up later.
+  const Turn turns[] = {{1000.0 / 60, 1}, {50, 3}, {1000, 4}, {1000.0 / 60, 1}, {4000.0 / 60, 4}, {5000.0 / 60, 4}};
+  for (const Turn& turn : turns) {
+    const double before = platformTime().nowMs();
+    const int64_t framesBefore = h.engine().frameCount();
+    wallClock.catchUpMs(turn.ms);
+    EXPECT_EQ(h.engine().frameCount() - framesBefore, turn.frames) << turn.ms << " ms";
+    EXPECT_NEAR(platformTime().nowMs() - before, turn.ms, 0.02) << turn.ms << " ms";
+  }
+  EXPECT_EQ(timers, 1);  // fired during the stall
 }
 
 TEST(Clocks, FrameEventsRunParentBeforeChildAndSkipObjectsOffTheStage) {
