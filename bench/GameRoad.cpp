@@ -68,12 +68,12 @@ void GameRoad::setClock(Clock clock) {
 }
 
 void GameRoad::realTurn() {
-  const int64_t framesBefore = engine().frameCount();
+  const int64_t framesBefore = engine().frameCount(), shownBefore = engine().shownFrameCount();
   const uint64_t now = SDL_GetPerformanceCounter();
   stepper_->catchUpMs(msBetween(lastCounter_, now));
   lastCounter_ = now;
+  if (engine().shownFrameCount() != shownBefore) window_->present();
   if (engine().frameCount() != framesBefore) {
-    window_->present();
     const uint64_t shownAt = SDL_GetPerformanceCounter();
     const double sinceShownMs = msBetween(lastShown_, shownAt);
     lastShown_ = shownAt;

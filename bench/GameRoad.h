@@ -19,9 +19,9 @@ namespace bench {
 // Every frame is drawn and sent to the GL driver. On the virtual clock (the
 // start) every picture being decoded is waited for before each frame; on the
 // real clock the road runs as the game's own loop does: platform time from
-// the wall clock with its catch-up after a stall capped, a frame shown after
-// each turn that ran one, large pictures sent to the GPU in bands over
-// several frames.
+// the wall clock with its catch-up after a stall capped, the window presented
+// after each turn that changed its picture, large pictures sent to the GPU in
+// bands over several frames.
 class GameRoad {
  public:
   enum class Clock { Virtual, Real };
@@ -36,10 +36,10 @@ class GameRoad {
 
   void setClock(Clock clock);
 
-  // On the real clock, the frames a player sees (one shown per turn of the
-  // loop that ran any) since the clock was set: the longest time from one
-  // shown frame to the next, the tap before the first included, and how many
-  // took longer than two frames at 60 a second.
+  // On the real clock, the frames a player sees (one per turn of the loop
+  // that ran any; it is presented when the picture changed) since the clock
+  // was set: the longest time from one to the next, the tap before the first
+  // included, and how many took longer than two frames at 60 a second.
   struct ShownFrames {
     double longestMs = 0;
     int over33Ms = 0;
