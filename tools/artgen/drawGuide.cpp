@@ -18,11 +18,11 @@ constexpr int kStrokeFrames = 8;
 constexpr int kStrokeWidth = 180;
 constexpr int kStrokeHeight = 110;
 constexpr double kStrokeY = 58;
-constexpr double kStrokeFrom = 30;
+constexpr double kStrokeFrom = 56;
 constexpr double kStrokeTo = 146;
 
 void stroke(Canvas& c, int frame, int count, const Colour& colour, Icon tool) {
-  for (double x = 10; x < kStrokeTo; x += 16) {
+  for (double x = kStrokeFrom - 26; x < kStrokeTo; x += 16) {
     c.circle(x, kStrokeY, 3.5);
     c.fill(ui::kWhite.withAlpha(0.9));
   }
