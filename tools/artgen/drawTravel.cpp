@@ -88,12 +88,13 @@ struct OutfitColours {
 OutfitColours outfitColours(Who who, int destination) {
   static const uint32_t table[kDestinations][4] = {
       {0xFFD54F, 0xFFFFFF, 0xFFB74D, 0xFF7043}, {0xE53950, 0xFFFFFF, 0x3F51B5, 0xFFFFFF},
-      {0x26A69A, 0xE0F2F1, 0x64B5F6, 0xFFFFFF}, {0xF5DEB3, 0xC08848, 0xE0A860, 0x8D5A3A},
-      {0xF8BBD0, 0xD81B60, 0xF06292, 0xFFFFFF}, {0xC8B07A, 0x6D4C33, 0xA1887F, 0x6D4C33},
+      {0x26A69A, 0xE0F2F1, 0x64B5F6, 0xFFFFFF}, {0x26C6DA, 0xFFF3E0, 0xD84315, 0xFFE0B2},
+      {0xF8BBD0, 0xD81B60, 0xF06292, 0xFFFFFF}, {0x6D8B3A, 0x6D4C33, 0xA1887F, 0x6D4C33},
       {0xBA68C8, 0xFFFFFF, 0x9575CD, 0xFFF59D}, {0x4A148C, 0xFFD54F, 0x311B92, 0xFFD54F},
-      {0x81C784, 0x33691E, 0x558B2F, 0xDCEDC8}, {0xB3E5FC, 0xFFD54F, 0x81D4FA, 0xFFFFFF}};
+      {0x81C784, 0x33691E, 0xFF8A65, 0xDCEDC8}, {0xB3E5FC, 0xFFD54F, 0x81D4FA, 0xFFFFFF}};
   const uint32_t* row = table[destination - 1];
-  // Zuli wears the same designs with top and skirt colours swapped.
+  // Zuli wears the same designs with top and skirt colours swapped; both
+  // skirts stand out from the destination's ground.
   const Colour a = Colour::hex(row[0]);
   const Colour b = Colour::hex(row[2]);
   return {who == Who::Tivana ? a : b, Colour::hex(row[1]), who == Who::Tivana ? b : a, Colour::hex(row[3])};
