@@ -99,9 +99,8 @@ void SocialShare::initialit(std::shared_ptr<const engine::Bitmap> picture, Face&
   main_ = hub.weak_from_this();
   postpic_ = true;
   if (client_->isLoggedIn()) return post();
-  // The player may log in in another application for as long as it takes;
-  // the wait for the answer starts when the game is in front again.
   state().processing = true;
+  awaitAnswer();
   client_->authenticate();
 }
 

@@ -27,9 +27,10 @@ class Face;
 // take the foreground) and the wrapper shares the picture; it holds the hub
 // weakly. Every ending lets go of both and of the pending post, so a later
 // "logged in" posts nothing. The timeout covers only the waits the game is
-// held up by: the post's answer, and a login's answer once the game is in
-// front again (the player may log in elsewhere for as long as it takes); a
-// client that stays silent past it ends the post as failed.
+// held up by: the post's answer, and a login's answer while the game is in
+// front (the player may log in in another application for as long as it
+// takes; each return to the game starts the wait afresh); a client that
+// stays silent past it ends the post as failed.
 class SocialShare {
  public:
   static constexpr const char* kUnsupported = "unsupported";
@@ -45,7 +46,8 @@ class SocialShare {
   // Starts a post of `picture` to the player's timeline; `hub` hears "ShareEnd".
   void initialit(std::shared_ptr<const engine::Bitmap> picture, Face& hub);
   // The game came to the front (true) or left it. A login under way has its
-  // answer waited for, up to the timeout, only from a return to the front.
+  // answer waited for, up to the timeout, only while the game is in front,
+  // from its last return there.
   void setInFront(bool inFront);
   // Drops a post under way without a word (the hub is being torn down):
   // lets go of the picture and the hub, and a later answer ends nothing.

@@ -181,8 +181,8 @@ TEST_F(Share, ALoginThatEndsWithoutAPostLeavesNothingForALaterLogin) {
 }
 
 TEST_F(Share, AClientThatStaysSilentEndsThePostAsFailedAtTheTimeout) {
-  // The game's own timeout, 30 s, from the post, or for a login from the
-  // game's last return to the front; the time away does not count.
+  // The game's own timeout, 30 s, from the post, or for a login from its
+  // start or the game's last return to the front; the time away does not count.
   struct Case {
     const char* name;
     bool loggedIn;
@@ -190,7 +190,15 @@ TEST_F(Share, AClientThatStaysSilentEndsThePostAsFailedAtTheTimeout) {
   };
   const Case cases[] = {
       {"a post", true, [](SocialShare&) {}},
-      {"a login, back in the game", false, [](SocialShare& share) { share.setInFront(true); }},
+      {"a login in the game", false, [](SocialShare&) {}},
+      {"a login, back in the game",
+       false,
+       [](SocialShare& share) {
+         engine::platformTime().advanceMs(10000);
+         share.setInFront(false);
+         engine::platformTime().advanceMs(90000);
+         share.setInFront(true);
+       }},
       {"a login, away twice",
        false,
        [](SocialShare& share) {
