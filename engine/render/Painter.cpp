@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameRecord.h"
@@ -14,40 +15,58 @@
 namespace engine {
 namespace {
 
+// With TINTED, each vertex carries a colour that multiplies the picture;
+// without, the picture is drawn as it is: the same pixels as an opaque white
+// tint, with less of the driver's work per vertex.
 const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aTexCoord;
-attribute vec4 aColor;
 uniform vec2 uTargetSize;
 uniform float uFlipY;
 varying vec2 vTexCoord;
+#ifdef TINTED
+attribute vec4 aColor;
 varying vec4 vColor;
+#endif
 void main() {
   vec2 ndc = aPosition / uTargetSize * 2.0 - 1.0;
   gl_Position = vec4(ndc.x, ndc.y * uFlipY, 0.0, 1.0);
   vTexCoord = aTexCoord;
+#ifdef TINTED
   vColor = aColor;
+#endif
 }
 )";
 
 const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
+#ifdef TINTED
 varying vec4 vColor;
+#endif
 void main() {
+#ifdef TINTED
   gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+#else
+  gl_FragColor = texture2D(uTexture, vTexCoord);
+#endif
 }
 )";
+
+std::string tintedIf(bool tinted, const char* source) { return (tinted ? "#define TINTED\n" : "") + std::string(source); }
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0), 1.0) * 255)); }
 
 }  // namespace
 
-Painter::Painter() {
-  program_ = gpu::linkProgram(kVertexShader, kFragmentShader, {"aPosition", "aTexCoord", "aColor"});
-  sizeUniform_ = glGetUniformLocation(program_, "uTargetSize");
-  flipUniform_ = glGetUniformLocation(program_, "uFlipY");
+Painter::Program::Program(bool tinted)
+    : id(gpu::linkProgram(tintedIf(tinted, kVertexShader).c_str(), tintedIf(tinted, kFragmentShader).c_str(),
+                          {"aPosition", "aTexCoord", "aColor"})),
+      size(glGetUniformLocation(id, "uTargetSize")),
+      flip(glGetUniformLocation(id, "uFlipY")),
+      tinted(tinted) {}
 
+Painter::Painter() : plain_(false), tinted_(true) {
   std::vector<uint16_t> indices;
   indices.reserve(kMaxQuadsPerCall * 6);
   for (size_t q = 0; q < kMaxQuadsPerCall; ++q) {
@@ -72,7 +91,8 @@ Painter::~Painter() {
   glDeleteTextures(1, &whiteTexture_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
-  glDeleteProgram(program_);
+  glDeleteProgram(plain_.id);
+  glDeleteProgram(tinted_.id);
 }
 
 void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) {
@@ -92,9 +112,15 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
                  (clearArgb & 0xFF) / 255.f, (clearArgb >> 24) / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glUseProgram(program_);
-  glUniform2f(sizeUniform_, static_cast<float>(target.pixelWidth), static_cast<float>(target.pixelHeight));
-  glUniform1f(flipUniform_, target.isWindow() ? -1.f : 1.f);
+  for (const Program* program : {&plain_, &tinted_}) {
+    glUseProgram(program->id);
+    glUniform2f(program->size, static_cast<float>(target.pixelWidth), static_cast<float>(target.pixelHeight));
+    glUniform1f(program->flip, target.isWindow() ? -1.f : 1.f);
+  }
+  inUse_ = &tinted_;
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
   glEnable(GL_BLEND);
   applyBlend(BlendMode::Normal);
 }
@@ -159,6 +185,7 @@ void Painter::startBatch(unsigned glTexture, const RenderState& state) {
   batchBlend_ = state.blendMode;
   batchClip_ = state.clip();
   batchClipSerial_ = state.clipSerial();
+  batchTinted_ = false;
 }
 
 void Painter::growVertices() { vertices_.resize(vertices_.size() * 2); }
@@ -168,7 +195,7 @@ void Painter::addTurnedQuad(const Matrix& m, const Edges& local, const Texture::
     return Vertex{static_cast<float>(m.a * x + m.c * y + m.tx), static_cast<float>(m.b * x + m.d * y + m.ty), u, v,
                   colour};
   };
-  Vertex* out = nextQuad();
+  Vertex* out = nextQuad(colour);
   out[0] = corner(local.left, local.top, uv.u0, uv.v0);
   out[1] = corner(local.right, local.top, uv.u1, uv.v0);
   out[2] = corner(local.left, local.bottom, uv.u0, uv.v1);
@@ -213,7 +240,19 @@ void Painter::flush() {
   vertexCount_ = 0;
 }
 
+void Painter::use(const Program& program) {
+  if (&program == inUse_) return;
+  glUseProgram(program.id);
+  if (program.tinted) {
+    glEnableVertexAttribArray(2);
+  } else {
+    glDisableVertexAttribArray(2);
+  }
+  inUse_ = &program;
+}
+
 void Painter::send() {
+  use(batchTinted_ ? tinted_ : plain_);
   applyBlend(batchBlend_);
   applyClip(batchClip_);
   glActiveTexture(GL_TEXTURE0);
@@ -221,9 +260,6 @@ void Painter::send() {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
-  glEnableVertexAttribArray(2);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));

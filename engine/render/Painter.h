@@ -93,8 +93,9 @@ class Painter {
   }
   // Sends the collected batch and starts one with this texture and state.
   void startBatch(unsigned glTexture, const RenderState& state);
-  // Room for one more quad's four corners in the batch.
-  Vertex* nextQuad() {
+  // Room for one more quad's four corners in the batch, all of this colour.
+  Vertex* nextQuad(uint32_t colour) {
+    if (colour != kUntinted) batchTinted_ = true;
     if (vertexCount_ + 4 > vertices_.size()) growVertices();
     Vertex* quad = vertices_.data() + vertexCount_;
     vertexCount_ += 4;
@@ -107,7 +108,7 @@ class Painter {
   void addUnturnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour) {
     const float x0 = static_cast<float>(m.a * local.left + m.tx), x1 = static_cast<float>(m.a * local.right + m.tx);
     const float y0 = static_cast<float>(m.d * local.top + m.ty), y1 = static_cast<float>(m.d * local.bottom + m.ty);
-    Vertex* out = nextQuad();
+    Vertex* out = nextQuad(colour);
     out[0] = {x0, y0, uv.u0, uv.v0, colour};
     out[1] = {x1, y0, uv.u1, uv.v0, colour};
     out[2] = {x0, y1, uv.u0, uv.v1, colour};
@@ -115,17 +116,28 @@ class Painter {
   }
   // A rotated or skewed quad: every corner from the full transform.
   void addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour);
+  // A shader program and where its uniforms are.
+  struct Program {
+    explicit Program(bool tinted);
+    unsigned id;
+    int size, flip;
+    bool tinted;
+  };
+  // Switches to `program` unless it is in use.
+  void use(const Program& program);
   void applyBlend(BlendMode mode);
   void applyClip(std::optional<Rect> clip);
   // The collected batch to the GL driver, in one draw call.
   void send();
 
-  unsigned program_ = 0;
+  // A colour byte for byte opaque white: the picture as it is.
+  static constexpr uint32_t kUntinted = 0xFFFFFFFF;
+  // A batch all untinted is drawn by the plain program, any other by the tinted one.
+  Program plain_, tinted_;
+  const Program* inUse_ = nullptr;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned whiteTexture_ = 0;
-  int sizeUniform_ = -1;
-  int flipUniform_ = -1;
   RenderTarget target_;
   std::vector<Vertex> vertices_;  // room that only grows; the batch is the first vertexCount_
   size_t vertexCount_ = 0;
@@ -133,6 +145,7 @@ class Painter {
   BlendMode batchBlend_ = BlendMode::Normal;
   std::optional<Rect> batchClip_;
   uint64_t batchClipSerial_ = 0;
+  bool batchTinted_ = false;  // a quad of the batch has a colour other than kUntinted
   int drawCalls_ = 0;
   bool sending_ = true;
   FrameRecord* record_ = nullptr;
