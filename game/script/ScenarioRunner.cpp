@@ -92,11 +92,12 @@ std::unique_ptr<engine::GlWindow> offscreenContext(const ProgramOptions& options
 class Run {
  public:
   Run(const ProgramOptions& options, std::ostream& out)
-      : out_(out), app_({options.screenWidth, options.screenHeight, true}), stepper_(app_.engine()) {}
+      : out_(out),
+        app_({options.screenWidth, options.screenHeight, true}),
+        stepper_(app_.engine()),
+        drawEvery_(options.drawEvery) {}
 
   int play(const ScenarioScript& script) {
-    // Nothing watches a scripted run: frames are drawn only into captures.
-    app_.engine().setDrawsFrames(false);
     app_.lifecycle().activate();
     for (const auto& step : script.steps) {
       const int result = perform(step);
@@ -114,8 +115,16 @@ class Run {
   }
 
  private:
+  // Nothing watches a scripted run: frames are drawn only into captures,
+  // and every drawEvery_th one when asked, so that drawing is exercised too.
+  void chooseDrawing() {
+    auto& engine = app_.engine();
+    engine.setDrawsFrames(drawEvery_ > 0 && (engine.frameCount() + 1) % drawEvery_ == 0);
+  }
+
   void frame() {
     engine::FileLoader::waitIdle();
+    chooseDrawing();
     stepper_.frames(1);
   }
 
@@ -185,6 +194,7 @@ class Run {
     for (int64_t left = engine::PlatformTime::fromMs(ms); left > 0 && !StopSignals::raised();) {
       const int64_t ticks = std::min(left, engine::Engine::kTicksPerFrame);
       engine::FileLoader::waitIdle();
+      chooseDrawing();
       stepper_.advanceTicks(ticks);
       left -= ticks;
     }
@@ -214,6 +224,7 @@ class Run {
   std::ostream& out_;
   TivanaSalonProject app_;
   engine::FrameStepper stepper_;
+  const int drawEvery_;
 };
 
 }  // namespace

@@ -20,6 +20,14 @@ bool parseSize(const std::string& text, ProgramOptions& options) {
   return true;
 }
 
+bool parseFrameCount(const std::string& text, int& frames) {
+  int count = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c", &count, &rest) != 1 || count < 1 || count > 1000000) return false;
+  frames = count;
+  return true;
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> parseProgramOptions(int argc, const char* const* argv, std::string& error) {
@@ -34,7 +42,7 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, const char* const* a
                           : option == "--data-dir" ? &options.dataDir
                           : option == "--script"   ? &options.script
                                                    : nullptr;
-    if (!folder && option != "--size") {
+    if (!folder && option != "--size" && option != "--draw-every") {
       error = "unknown option \"" + option + "\"";
       return std::nullopt;
     }
@@ -45,8 +53,13 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, const char* const* a
     const std::string value = argv[++i];
     if (folder) {
       *folder = value;
-    } else if (!parseSize(value, options)) {
-      error = "--size wants WIDTHxHEIGHT in pixels, like 768x1024, not \"" + value + "\"";
+    } else if (option == "--size") {
+      if (!parseSize(value, options)) {
+        error = "--size wants WIDTHxHEIGHT in pixels, like 768x1024, not \"" + value + "\"";
+        return std::nullopt;
+      }
+    } else if (!parseFrameCount(value, options.drawEvery)) {
+      error = "--draw-every wants a number of frames from 1 to 1000000, not \"" + value + "\"";
       return std::nullopt;
     }
   }
@@ -65,6 +78,9 @@ std::string programUsage() {
          "  --script FILE    run the scenario FILE headless on the virtual clock and exit:\n"
          "                   0 when every expect held, 1 at the first that did not, 2 for a\n"
          "                   script error\n"
+         "  --draw-every N   with --script: draw every Nth frame offscreen on the real GL\n"
+         "                   path, as a window would show it (default: no frame is drawn;\n"
+         "                   the game plays the same either way)\n"
          "  --help           this text\n"
          "\n"
          "Exit status 3: the game cannot start (no display without --script, or another\n"

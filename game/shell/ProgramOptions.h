@@ -11,6 +11,7 @@ struct ProgramOptions {
   std::string assets;   // --assets DIR: the picture and sound folder
   std::string dataDir;  // --data-dir DIR: where the stored game lives
   std::string script;   // --script FILE: run this scenario headless and exit
+  int drawEvery = 0;    // --draw-every N: the scenario draws every Nth frame (0: none)
   bool help = false;    // --help
 };
 

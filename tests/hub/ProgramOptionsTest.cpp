@@ -9,6 +9,7 @@ struct Line {
   std::vector<const char*> words;
   bool good;
   int width, height;
+  int drawEvery = 0;
 };
 
 TEST(ProgramOptions, ReadsEveryOptionAndRefusesBadOnes) {
@@ -22,6 +23,12 @@ TEST(ProgramOptions, ReadsEveryOptionAndRefusesBadOnes) {
       {{"--size"}, false, 0, 0},
       {{"--assets"}, false, 0, 0},
       {{"--fullscreen"}, false, 0, 0},
+      {{"--script", "s.txt", "--draw-every", "4"}, true, 576, 768, 4},
+      {{"--draw-every", "1000000"}, true, 576, 768, 1000000},
+      {{"--draw-every", "0"}, false, 0, 0},
+      {{"--draw-every", "1000001"}, false, 0, 0},
+      {{"--draw-every", "4x"}, false, 0, 0},
+      {{"--draw-every"}, false, 0, 0},
   };
   for (const Line& line : lines) {
     std::vector<const char*> argv = {"tivana-rudod"};
@@ -35,6 +42,7 @@ TEST(ProgramOptions, ReadsEveryOptionAndRefusesBadOnes) {
     }
     EXPECT_EQ(options->screenWidth, line.width);
     EXPECT_EQ(options->screenHeight, line.height);
+    EXPECT_EQ(options->drawEvery, line.drawEvery);
   }
 }
 
@@ -42,7 +50,7 @@ TEST(ProgramOptions, HelpListsEveryOption) {
   const char* argv[] = {"tivana-rudod", "--help"};
   std::string error;
   EXPECT_TRUE(game::parseProgramOptions(2, argv, error)->help);
-  for (const char* option : {"--size", "--assets", "--data-dir", "--script", "--help"}) {
+  for (const char* option : {"--size", "--assets", "--data-dir", "--script", "--draw-every", "--help"}) {
     EXPECT_NE(game::programUsage().find(option), std::string::npos) << option;
   }
 }

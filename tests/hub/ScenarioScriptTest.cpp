@@ -1,4 +1,6 @@
 // Scenario scripts run through the game program's headless runner, in this process.
+#include <GLES2/gl2.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,11 +16,12 @@ namespace fs = std::filesystem;
 
 class Scenario : public hubtest::HubTest {
  protected:
-  int run(const std::string& script, int width, int height, std::string& printed) {
+  int run(const std::string& script, int width, int height, std::string& printed, int drawEvery = 0) {
     testkit::ensureGl();
     game::ProgramOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
+    options.drawEvery = drawEvery;
     options.assets = hubtest::assetFolder();
     options.dataDir = dataFolder;
     options.script = script;
@@ -57,6 +60,26 @@ TEST_F(Scenario, PrintWritesNamesAndValuesAndCaptureWritesAPicture) {
   EXPECT_EQ(run(script, 768, 1024, printed), 0) << printed;
   EXPECT_EQ(printed, "c1hair2=1,1,1,1,1,1\nmvolume=0.25\npage=Title\nallGuide.5.gValue0=false\n");
   EXPECT_TRUE(fs::exists(picture));
+}
+
+// The window is cleared to magenta before each run; the title on it means
+// that frames were drawn.
+TEST_F(Scenario, FramesAreDrawnIntoTheWindowOnlyWhenAsked) {
+  const auto script = write("title.txt", "until page Title 1000\nframes 10\n");
+  const struct {
+    int drawEvery;
+    bool drawn;
+  } cases[] = {{0, false}, {1000000, false}, {1, true}, {4, true}};
+  testkit::ensureGl();
+  for (const auto& c : cases) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::string printed;
+    ASSERT_EQ(run(script, 384, 512, printed, c.drawEvery), 0) << printed;
+    const engine::Bitmap shown = testkit::readWindow(384, 512);
+    EXPECT_EQ(shown.argbAt(192, 256) != 0xFFFF00FF, c.drawn) << "--draw-every " << c.drawEvery;
+  }
 }
 
 TEST_F(Scenario, AFailedExpectStopsTheRunWithOne) {
