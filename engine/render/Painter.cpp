@@ -115,7 +115,7 @@ void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) 
   for (const Program* program : {&plain_, &tinted_}) {
     glUseProgram(program->id);
     glUniform2f(program->size, static_cast<float>(target.pixelWidth), static_cast<float>(target.pixelHeight));
-    glUniform1f(program->flip, target.isWindow() ? -1.f : 1.f);
+    glUniform1f(program->flip, target.rowsFromBottom() ? -1.f : 1.f);
   }
   inUse_ = &tinted_;
   glEnableVertexAttribArray(0);
@@ -228,7 +228,7 @@ void Painter::applyClip(std::optional<Rect> clip) {
   }
   glEnable(GL_SCISSOR_TEST);
   const int x = static_cast<int>(clip->x), w = static_cast<int>(clip->width), h = static_cast<int>(clip->height);
-  const int y = target_.isWindow() ? target_.pixelHeight - static_cast<int>(clip->bottom()) : static_cast<int>(clip->y);
+  const int y = target_.rowsFromBottom() ? target_.pixelHeight - static_cast<int>(clip->bottom()) : static_cast<int>(clip->y);
   glScissor(x, y, w, h);
 }
 

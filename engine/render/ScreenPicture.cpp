@@ -27,12 +27,12 @@ void main() {
 }
 )";
 
-// The whole viewport, the picture's top row at the window's top.
+// The whole viewport; the picture's rows count from the bottom, as the window's do.
 const float kCorners[] = {
-    -1, -1, 0, 1,  //
-    1,  -1, 1, 1,  //
-    -1, 1,  0, 0,  //
-    1,  1,  1, 0,  //
+    -1, -1, 0, 0,  //
+    1,  -1, 1, 0,  //
+    -1, 1,  0, 1,  //
+    1,  1,  1, 1,  //
 };
 
 }  // namespace
@@ -66,7 +66,7 @@ ScreenPicture::~ScreenPicture() {
 }
 
 RenderTarget ScreenPicture::target(double stageWidth, double stageHeight, const Rect& viewport) const {
-  return RenderTarget{framebuffer_, width_, height_, viewport, stageWidth, stageHeight, std::nullopt};
+  return RenderTarget{framebuffer_, width_, height_, viewport, stageWidth, stageHeight, std::nullopt, true};
 }
 
 void ScreenPicture::showInWindow() const {

@@ -3,11 +3,11 @@
 
 namespace engine {
 
-// The screen's picture kept offscreen (rows from the top), drawn into like
-// any target and copied onto the window pixel for pixel, with nothing
-// blended or tinted: the plainest drawing there is. It belongs to the screen,
-// not to a page, so it is none of the textures the game loads and frees.
-// Needs a current GL context.
+// The screen's picture kept offscreen, laid out as the window is (rows from
+// the bottom), drawn into like any target and copied onto the window pixel
+// for pixel, nothing blended or tinted. It belongs to the screen, not to a
+// page, so it is none of the textures the game loads and frees. Needs a
+// current GL context.
 class ScreenPicture {
  public:
   // Throws std::runtime_error when the GPU cannot draw into it.

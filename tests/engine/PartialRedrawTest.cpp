@@ -2,13 +2,16 @@
 // again, and what is shown stays pixel for pixel what drawing everything shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/display/ClipContainer.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/StageCapture.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Painter.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestPictures.h"
 
@@ -119,9 +122,20 @@ class MovingPage {
   MovieClipPtr clip_;
 };
 
-// The whole stage drawn afresh, as the window shows it.
+// The whole stage drawn afresh as into the window (rows from the bottom, so
+// that edges on half pixels fall as they fall there), top row first.
 Bitmap drawnWhole(testkit::EngineHarness& h) {
-  return captureStage(h.engine(), kWidth, kHeight, h.engine().viewport(), {}, nullptr, 0xFF000000);
+  Painter& painter = *h.engine().painter();
+  FrameBuffer buffer(kWidth, kHeight);
+  RenderTarget target = buffer.target(h.stage().stageWidth(), h.stage().stageHeight(), h.engine().viewport());
+  target.likeTheWindow = true;
+  painter.begin(target);
+  h.stage().render(painter, painter.stageState());
+  painter.finish();
+  const Bitmap upsideDown = buffer.readPixels();
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) std::copy_n(upsideDown.pixel(0, kHeight - 1 - y), kWidth * 4, picture.pixel(0, y));
+  return picture;
 }
 
 int differingPixels(const Bitmap& a, const Bitmap& b) {
