@@ -1,8 +1,12 @@
 // N sprites of one atlas, flat on the stage or nested four containers deep,
-// drawn by three renderers in one run: this engine (a displayed frame of its
+// all moving, drawn by three renderers in one run: this engine (a displayed frame of its
 // display tree), SDL's own batched renderer (SDL_Renderer on its GL ES 2
 // driver, one copy per sprite), and a minimal GL ES 2 loop (one vertex array,
 // one draw call).
+// Every frame each sprite (flat) or each group's outermost container
+// (nested) steps a pixel right or back, so that every renderer draws the
+// whole scene every frame: the engine, which draws again only what changed,
+// too (moving them is part of its frame).
 // All three are timed the same way: the main thread's CPU time
 // (CLOCK_THREAD_CPUTIME_ID) of building one frame and handing it to the GL
 // driver, ending with glFlush: the engine's whole displayed frame (its
@@ -29,6 +33,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -60,6 +65,8 @@ struct Scene {
                          static_cast<float>((i * 53) % (kHeight - kFrameSize)), i % kFrames});
     }
   }
+  // How far right everything stands in frame `n`.
+  static float sway(int64_t n) { return static_cast<float>(n % 2); }
   // The sum of a group's container offsets (0 when flat).
   float groupOffset() const {
     float sum = 0;
@@ -137,7 +144,11 @@ class EngineSprites : public SpriteRenderer {
   ~EngineSprites() override { gl_.makeCurrent(); }
   void makeCurrent() override { gl_.makeCurrent(); }
   // A displayed frame ends with the painter's glFlush.
-  void frame() override { engine_.advanceFrame(); }
+  void frame() override {
+    const float sway = Scene::sway(++frames_);
+    for (const auto& [object, x] : moving_) object->setX(x + sway);
+    engine_.advanceFrame();
+  }
 
  private:
   void fillStage(const Scene& scene, const std::vector<engine::TexturePtr>& frames) {
@@ -148,6 +159,7 @@ class EngineSprites : public SpriteRenderer {
         for (int level = 0; level < scene.depth; ++level) {
           auto box = std::make_shared<engine::Container>();
           box->setPosition(scene.levelOffset(level), scene.levelOffset(level));
+          if (level == 0) moving_.push_back({box.get(), box->x()});
           parent->addChild(box);
           parent = box.get();
         }
@@ -155,6 +167,7 @@ class EngineSprites : public SpriteRenderer {
       const auto& sprite = scene.sprites[i];
       auto image = std::make_shared<engine::Image>(frames[sprite.frame]);
       image->setPosition(sprite.x, sprite.y);
+      if (scene.depth == 0) moving_.push_back({image.get(), sprite.x});
       parent->addChild(image);
     }
   }
@@ -162,6 +175,8 @@ class EngineSprites : public SpriteRenderer {
   GlContext gl_;
   engine::Engine engine_;
   std::unique_ptr<engine::TextureAtlas> atlas_;
+  std::vector<std::pair<engine::DisplayObject*, double>> moving_;  // and where each stands at rest
+  int64_t frames_ = 0;
 };
 
 // --- SDL_Renderer ----------------------------------------------------------
@@ -204,13 +219,14 @@ class SdlRendererSprites : public SpriteRenderer {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // What a developer does for nested groups: add the chain's offsets up once per group.
+    const float sway = Scene::sway(++frames_);
     float offset = 0;
     for (int i = 0; i < scene_.count; ++i) {
       if (i % kGroupSize == 0) offset = scene_.groupOffset();
       const auto& sprite = scene_.sprites[i];
       const SDL_Rect source{(sprite.frame % kAtlasColumns) * kFrameSize, (sprite.frame / kAtlasColumns) * kFrameSize,
                             kFrameSize, kFrameSize};
-      const SDL_FRect target{sprite.x + offset, sprite.y + offset, kFrameSize, kFrameSize};
+      const SDL_FRect target{sprite.x + sway + offset, sprite.y + offset, kFrameSize, kFrameSize};
       SDL_RenderCopyF(renderer_, texture_, &source, &target);
     }
     SDL_RenderFlush(renderer_);
@@ -242,6 +258,7 @@ class SdlRendererSprites : public SpriteRenderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   GlContext gl_{};
+  int64_t frames_ = 0;
 };
 
 // --- a minimal GL ES 2 loop ------------------------------------------------
@@ -299,11 +316,12 @@ class MinimalGlSprites : public SpriteRenderer {
   void makeCurrent() override { gl_.makeCurrent(); }
 
   void frame() override {
+    const float sway = Scene::sway(++frames_);
     float offset = 0;
     for (int i = 0; i < scene_.count; ++i) {
       if (i % kGroupSize == 0) offset = scene_.groupOffset();
       const auto& s = scene_.sprites[i];
-      const float x = s.x + offset, y = s.y + offset;
+      const float x = s.x + sway + offset, y = s.y + offset;
       const float u = (s.frame % kAtlasColumns) * du_, v = (s.frame / kAtlasColumns) * dv_;
       Vertex* q = &vertices_[i * 4];
       q[0] = {x, y, u, v};
@@ -339,6 +357,7 @@ class MinimalGlSprites : public SpriteRenderer {
   GLuint program_, texture_ = 0, buffers_[2] = {};
   std::vector<Vertex> vertices_;
   float du_ = 0, dv_ = 0;
+  int64_t frames_ = 0;
 };
 
 // --- side by side ----------------------------------------------------------
