@@ -8,16 +8,6 @@ Button::Button(TexturePtr up, TexturePtr down) : Image(up), up_(std::move(up)), 
   addEventListener(events::kTouch, [this](Event& e) { onTouch(e); });
 }
 
-void Button::setUpState(TexturePtr up) {
-  up_ = std::move(up);
-  showState();
-}
-
-void Button::setDownState(TexturePtr down) {
-  down_ = std::move(down);
-  showState();
-}
-
 void Button::showState() { setTexture(isPressed() && down_ ? down_ : up_); }
 
 void Button::onTouch(Event& event) {

@@ -12,8 +12,6 @@ class Button : public Image {
 
   const TexturePtr& upState() const { return up_; }
   const TexturePtr& downState() const { return down_; }
-  void setUpState(TexturePtr up);
-  void setDownState(TexturePtr down);
   bool isPressed() const { return pressed_ && over_; }
 
  private:

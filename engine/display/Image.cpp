@@ -11,7 +11,8 @@ Rect Image::bounds(const DisplayObject* space) const {
 
 void Image::render(Painter& painter, const RenderState& state) {
   if (!texture_) return;
-  painter.drawTexture(state, *texture_, rgb_);
+  // Pictures draw as loaded: a tint is baked into the bitmap once at load.
+  painter.drawTexture(state, *texture_, 0xFFFFFF);
 }
 
 }  // namespace engine

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Texture.h"
 
@@ -16,16 +14,12 @@ class Image : public DisplayObject {
 
   const TexturePtr& texture() const { return texture_; }
   void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
-  // A tint multiplied into the picture (0xRRGGBB; white leaves it as it is).
-  uint32_t color() const { return rgb_; }
-  void setColor(uint32_t rgb) { rgb_ = rgb; }
 
   Rect bounds(const DisplayObject* space) const override;
   void render(Painter& painter, const RenderState& state) override;
 
  private:
   TexturePtr texture_;
-  uint32_t rgb_ = 0xFFFFFF;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -20,7 +20,6 @@ class MovieClip : public Image, public Animatable {
   int numFrames() const { return static_cast<int>(frames_.size()); }
   double fps() const { return fps_; }
   bool loop() const { return loop_; }
-  void setLoop(bool loop) { loop_ = loop; }
   bool isPlaying() const { return playing_; }
 
   void play() { playing_ = true; }

@@ -10,9 +10,6 @@ class Quad : public DisplayObject {
  public:
   Quad(double width, double height, uint32_t rgb = 0xFFFFFF) : width_(width), height_(height), rgb_(rgb) {}
 
-  uint32_t color() const { return rgb_; }
-  void setColor(uint32_t rgb) { rgb_ = rgb; }
-
   Rect bounds(const DisplayObject* space) const override;
   void render(Painter& painter, const RenderState& state) override;
 

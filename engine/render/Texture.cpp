@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 int gLiveCount = 0;
-size_t gLiveBytes = 0;
 double gLongestUploadMs = 0;
 
 // This thread's CPU time: an upload preempted by other work is not charged for the wait.
@@ -26,7 +25,6 @@ double threadCpuMs() {
 TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, unsigned glId)
     : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scale_(scale > 0 ? scale : 1), glId_(glId) {
   ++gLiveCount;
-  gLiveBytes += static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
 }
 
 TextureStorage::TextureStorage(int pixelWidth, int pixelHeight, double scale, InTiles tiles)
@@ -51,7 +49,6 @@ void TextureStorage::dispose() {
     tile.glId = 0;
   }
   --gLiveCount;
-  gLiveBytes -= static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4;
 }
 
 int TextureStorage::liveCount() { return gLiveCount; }
@@ -63,7 +60,6 @@ void Texture::timed(const std::function<void()>& upload) {
   gLongestUploadMs = std::max(gLongestUploadMs, threadCpuMs() - start);
 }
 void Texture::resetLongestUpload() { gLongestUploadMs = 0; }
-size_t TextureStorage::liveBytes() { return gLiveBytes; }
 
 namespace {
 // A region of a storage block in its 0..1 texture coordinates.

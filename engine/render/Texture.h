@@ -50,7 +50,6 @@ class TextureStorage {
   // Storage not yet freed, and its pixel bytes, across the process (tests
   // check that a page gives back what it took).
   static int liveCount();
-  static size_t liveBytes();
 
  private:
   int pixelWidth_, pixelHeight_;

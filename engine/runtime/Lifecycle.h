@@ -20,7 +20,6 @@ class Lifecycle {
     return deactivateListeners_.add(std::move(listener));
   }
   void removeActivateListener(ListenerId id) { activateListeners_.remove(id); }
-  void removeDeactivateListener(ListenerId id) { deactivateListeners_.remove(id); }
 
   void activate();
   void deactivate();

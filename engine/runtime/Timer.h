@@ -29,9 +29,7 @@ class Timer {
   int currentCount() const { return count_; }
   double delayMs() const { return delayMs_; }
   // Takes effect from the next start.
-  void setDelayMs(double delayMs) { delayMs_ = delayMs; }
   int repeatCount() const { return repeatCount_; }
-  void setRepeatCount(int repeatCount) { repeatCount_ = repeatCount; }
 
   // Replace the handlers; an empty handler removes one.
   void onTick(Handler handler) { onTick_ = std::move(handler); }

@@ -26,8 +26,7 @@ std::shared_ptr<SoundLoad> SoundLoad::play(const std::string& soundName, EndCall
 }
 
 SoundLoad::SoundLoad(const std::string& soundName, EndCallback onEnd, const std::string& folder)
-    : myname_(soundName),
-      name_(state().soundVolume() == 0 ? "null" : ""),
+    : name_(state().soundVolume() == 0 ? "null" : ""),
       volume_(state().soundVolume()),
       onEnd_(std::move(onEnd)),
       sound_(engine::Sound::load(folder + "/" + soundName + ".mp3")) {}

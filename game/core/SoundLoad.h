@@ -28,7 +28,6 @@ class SoundLoad : public std::enable_shared_from_this<SoundLoad> {
   SoundLoad(const std::string& soundName, EndCallback onEnd, const std::string& folder);
 
   // The sound's file name, as given.
-  const std::string& myname() const { return myname_; }
   // The owner's tag (the music keeps the name it asked for here). It reads
   // "null" when the sound was made at volume 0, so a later request for the
   // same name no longer matches.
@@ -54,7 +53,6 @@ class SoundLoad : public std::enable_shared_from_this<SoundLoad> {
   void begin(double startMs, double volume);
   void ended();
 
-  std::string myname_;
   std::string name_;
   double volume_;
   EndCallback onEnd_;

@@ -66,7 +66,6 @@ TivanaSalonProject::~TivanaSalonProject() {
   if (gMain == this) gMain = nullptr;
 }
 
-TivanaSalonProject* TivanaSalonProject::getmain() { return gMain; }
 
 void TivanaSalonProject::setMode(bool keepAwake) {
   if (gMain) gMain->lifecycle_.setKeepAwake(keepAwake);

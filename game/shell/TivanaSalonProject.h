@@ -51,7 +51,6 @@ class TivanaSalonProject {
   void exitapp();
 
   // The application of this process, or null.
-  static TivanaSalonProject* getmain();
   // Keep-awake on (true) or the normal idle mode.
   static void setMode(bool keepAwake);
   // Asks the cross-promotion service for a placement. When the request went

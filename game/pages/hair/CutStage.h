@@ -49,8 +49,6 @@ class CutStage {
 
   // For tests and captures.
   int cutMenu() const { return cutMenu_; }
-  int guideStep() const { return guideStep_; }
-  bool namedShown() const { return memask_; }
   const LiveCut& live() const { return *live_; }
   const CutHair& hairDesign() const { return hairDesign_; }
   const Rollers& rollers() const { return rollers_; }

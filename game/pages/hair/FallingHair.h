@@ -25,7 +25,6 @@ class FallingHair {
   void removeAll();
   const std::vector<MyMoviePtr>& pieces() const { return pieces_; }
   // The running number of the last piece made ("mcCut" + n).
-  int maxDown() const { return maxDown_; }
 
  private:
   void watch(MyMovie* piece);

@@ -106,7 +106,6 @@ class Hair : public Face {
   // 1 and 3 are the showers, 7 the cut stage's steam.
   void playWash(int variant, std::function<void()> at1200, std::function<void()> at4000);
   // The top clip of the last shower ("blueHair", "pinkHair"), or null.
-  const MyMoviePtr& topClip() const { return topClip_; }
   void removeTopClip();
   engine::Timer& myTimer3() { return *myTimer3_; }
 

@@ -26,8 +26,6 @@ class HairSounds {
   // Stops and frees every sound of the page; their end handling is dropped.
   void stopAll();
 
-  bool shampooPlaying() const { return static_cast<bool>(shampoo_.sound()); }
-  bool combPlaying() const { return static_cast<bool>(comb_.sound()); }
   // The dryer sound's tag ("dopen", "dclose", "null" when made silent), "" for none.
   std::string direName() const { return dire_ ? dire_->name() : ""; }
 
