@@ -99,14 +99,14 @@ bool rubbingBlush(GameRoad& road) {
   road.tapNamed("btool4");
   road.frames(60);
   const auto* makeup = dynamic_cast<const game::Makeup*>(road.page().get());
-  const auto blush = makeup ? makeup->sprTool()->getChildByName("bsubtool2") : nullptr;
+  const auto blush = makeup ? makeup->toolBar().sprTool()->getChildByName("bsubtool2") : nullptr;
   if (!blush) return false;
   road.tapOn(*blush);
   road.engine().touches().enqueue(engine::TouchPhase::Began, 390, 250);
   moveOnTheForehead(road, 0);
   road.frames(1);
   const auto brush = makeup->getChildByName("playToolL");
-  return makeup->nowsub() == 2 && brush && brush->visible();
+  return makeup->toolBar().nowsub() == 2 && brush && brush->visible();
 }
 
 const PageEntry kPages[] = {

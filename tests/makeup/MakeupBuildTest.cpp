@@ -66,8 +66,8 @@ TEST_P(MakeupBuildTest, PicturesInOrderAndPlaceWithTheHairAboveTheFace) {
   EXPECT_EQ(lensButton->upState(), atlas.getTexture(c.character == 2 ? "makeupTool1" : "makeupTool13"));
   EXPECT_EQ(lensButton->downState(), atlas.getTexture(c.character == 2 ? "makeupTool7" : "makeupTool14"));
   // The lens bar is up with its ten lenses, and tool 1 is current.
-  EXPECT_EQ(m.page().sprBar()->numChildren(), 11);
-  EXPECT_EQ(m.page().makeupMainTool(), 1);
+  EXPECT_EQ(m.page().toolBar().sprBar()->numChildren(), 11);
+  EXPECT_EQ(m.page().toolBar().makeupMainTool(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

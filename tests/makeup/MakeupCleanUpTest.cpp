@@ -70,7 +70,7 @@ TEST(MakeupCleanUpTest, AWipedLidOpensItsEyeAboutASecondLater) {
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(6));
   m.frames(60);  // the shadowed right eye has closed, the other stays open
-  const auto& face = m.page().faceLayers();
+  const auto& face = m.page().face().layers();
   EXPECT_EQ(face.eyeR->currentFrame(), 24);
   EXPECT_FALSE(face.eyeR->isPlaying());
   m.rub({275, 410}, 35);

@@ -44,7 +44,7 @@ TEST_P(MakeupLensTest, ADroppedLensChangesTheEyeItOverlaps) {
   EXPECT_EQ(MakeupRig::stored("c1eyel"), c.eyel);
   EXPECT_EQ(MakeupRig::stored("c1eyer"), c.eyer);
   EXPECT_EQ(m.effects(), Names{c.effect});
-  ASSERT_TRUE(m.framesUntil([&] { return m.page().faceLayers().eyeL && lens->touchable(); }));
+  ASSERT_TRUE(m.framesUntil([&] { return m.page().face().layers().eyeL && lens->touchable(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, MakeupLensTest,
@@ -97,7 +97,7 @@ TEST_P(MakeupLashTest, AStrokeUpAndOutwardFromAnEyeAddsALevel) {
   EXPECT_EQ(MakeupRig::stored("c2lashl"), c.lashl);
   EXPECT_EQ(m.effects(), Names{c.lashl != 1 ? "eyeL" : "eyeR"});
   // The new lashes stand at the table's place for their level, above the eyes.
-  const auto& face = m.page().faceLayers();
+  const auto& face = m.page().face().layers();
   EXPECT_DOUBLE_EQ(face.lashL->x(), c.lashl == 2 ? 424 : 419);
   EXPECT_EQ(m.page().getChildIndex(face.lashL.get()), 10);
   EXPECT_EQ(m.page().getChildIndex(face.lashR.get()), 11);

@@ -54,20 +54,20 @@ TEST_P(MakeupRubTest, ThirtyFiveMovesApplyTheColourOnTheirSide) {
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(c.tool));
   m.tapItem(c.item);
-  EXPECT_EQ(m.page().nowsub(), c.item);
+  EXPECT_EQ(m.page().toolBar().nowsub(), c.item);
   // 34 moves, lifted, then 34 more: each touch counts from 0, so nothing.
   m.rub(c.at, 34);
   m.rub(c.at, 34);
   EXPECT_EQ(game::state().lookField(std::string("c1") + c.field), game::LookValue(1));
   m.newSounds();
-  const FaceSnapshot before(m.page().faceLayers());
+  const FaceSnapshot before(m.page().face().layers());
   m.rub(c.at, 35);
   EXPECT_EQ(game::state().lookField(std::string("c1") + c.field), game::LookValue(c.value));
   EXPECT_EQ(MakeupRig::stored(std::string("c1") + c.field), c.value);
   EXPECT_EQ(m.newSounds(), c.sounds);
   EXPECT_EQ(m.effects(), Names{c.effect});
   m.frames(5);  // the mouth picture loads
-  EXPECT_EQ(rebuilt(before, FaceSnapshot(m.page().faceLayers())), c.rebuilt);
+  EXPECT_EQ(rebuilt(before, FaceSnapshot(m.page().face().layers())), c.rebuilt);
   expectFaceInOrderUnderTheHair(m);
 }
 
@@ -94,7 +94,7 @@ TEST(MakeupFaceTest, ColourTenShowsTheLastPicture) {
   m.tapItem(10);
   m.rub({500, 410}, 35);
   EXPECT_EQ(game::state().look(2).eshadowl, 11);
-  const auto* shadow = m.page().faceLayers().eshadowL.get();
+  const auto* shadow = m.page().face().layers().eshadowL.get();
   const engine::TextureAtlas* atlas = m.page().textures().face.eyeshadow.get();
   EXPECT_EQ(shadow->texture(), atlas->getTexture("EyeShadowLAll10"));
 }
@@ -138,7 +138,7 @@ TEST(MakeupFaceTest, EyesCloseForEyeshadowAndOpenAfterwards) {
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(3));
   m.frames(90);
-  const game::FaceLayers& face = m.page().faceLayers();
+  const game::FaceLayers& face = m.page().face().layers();
   for (const auto& clip : {face.eyeL, face.eyeR, face.lashL, face.lashR}) {
     EXPECT_EQ(clip->currentFrame(), 24);
     EXPECT_FALSE(clip->isPlaying());

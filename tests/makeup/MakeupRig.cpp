@@ -56,8 +56,8 @@ std::vector<std::string> MakeupRig::childNames() const {
 }
 
 bool MakeupRig::toolReady() const {
-  return page_->built() && page_->getChildIndex(page_->imgMask().get()) < 0 && !page_->barSliding() &&
-         !page_->fading() && !page_->itemsLoading();
+  return page_->built() && page_->getChildIndex(page_->imgMask().get()) < 0 && !page_->toolBar().barSliding() &&
+         !page_->cleanUp().fading() && !page_->toolBar().itemsLoading();
 }
 
 bool MakeupRig::chooseTool(int tool) {
@@ -65,7 +65,7 @@ bool MakeupRig::chooseTool(int tool) {
   if (!button) return false;
   const engine::Point at = centreOf(*button);
   tapAt(at.x, at.y);
-  return framesUntil([this, tool] { return page_->makeupMainTool() == tool && toolReady(); });
+  return framesUntil([this, tool] { return page_->toolBar().makeupMainTool() == tool && toolReady(); });
 }
 
 std::vector<std::string> MakeupRig::newSounds() {
@@ -116,8 +116,8 @@ void MakeupRig::tapAt(double x, double y) { rig_.harness().tap(x, y); }
 
 engine::DisplayObject* MakeupRig::item(int number) const {
   const std::string name = "bsubtool" + std::to_string(number);
-  if (auto inBar = page_->sprBar()->getChildByName(name)) return inBar.get();
-  return page_->sprTool()->getChildByName(name).get();
+  if (auto inBar = page_->toolBar().sprBar()->getChildByName(name)) return inBar.get();
+  return page_->toolBar().sprTool()->getChildByName(name).get();
 }
 
 void MakeupRig::tapItem(int number) {

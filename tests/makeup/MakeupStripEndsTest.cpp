@@ -19,7 +19,7 @@ TEST_P(MakeupStripEnds, ArrowsBringASwipedStripBackWithinItsEnds) {
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(c.tool));
-  const engine::DisplayObject& strip = *m.page().sprTool();
+  const engine::DisplayObject& strip = *m.page().toolBar().sprTool();
   const double farEnd = game::makeup::kWindowWidth - strip.width();
   const engine::Point at = m.centreOf(*m.item(3));
   m.drag(at, {at.x - 400, at.y}, 2);

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](MakeupRig& m) {
                     ASSERT_TRUE(m.show());
                     m.drag(m.centreOf(*m.item(2)), {485, 423}, 3);
-                    ASSERT_TRUE(m.framesUntil([&] { return !m.page().faceLayers().eyeL; }, 60));
+                    ASSERT_TRUE(m.framesUntil([&] { return !m.page().face().layers().eyeL; }, 60));
                   },
                   "eyel", 3},
         LeaveCase{"whileTheMouthReloads",

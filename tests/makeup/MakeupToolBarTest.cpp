@@ -32,12 +32,12 @@ bool shielded(MakeupRig& m) {
 SlideCount countSlide(MakeupRig& m, int tool) {
   const engine::Point at = m.centreOf(*m.child("btool" + std::to_string(tool)));
   SlideCount count;
-  double y = m.page().sprBar()->y();
+  double y = m.page().toolBar().sprBar()->y();
   const engine::DisplayObject* fading = m.child("btnreseteye");
   double alpha = fading ? fading->alpha() : 0;
   m.tapAt(at.x, at.y);
   for (int frame = 0; frame < 200; ++frame) {
-    const double now = m.page().sprBar()->y();
+    const double now = m.page().toolBar().sprBar()->y();
     count.down += now > y;
     count.up += now < y;
     y = now;
@@ -78,9 +78,9 @@ TEST_P(MakeupToolChangeTest, TheBarSlidesTwentyAFrameUnderAShield) {
   EXPECT_TRUE(count.shieldedUntilReady);
   EXPECT_TRUE(m.toolReady());
   EXPECT_EQ(m.newSounds(), (Names{"press", "pressmenu"}));
-  EXPECT_EQ(m.page().nowsub(), 0);
+  EXPECT_EQ(m.page().toolBar().nowsub(), 0);
   const bool barUp = c.to != 2 && c.to != 6;
-  EXPECT_DOUBLE_EQ(m.page().sprBar()->y(), barUp ? 700 : 1000);
+  EXPECT_DOUBLE_EQ(m.page().toolBar().sprBar()->y(), barUp ? 700 : 1000);
   EXPECT_DOUBLE_EQ(m.child("makeupMinorBar")->y(), (barUp ? 675.5 : 975.5) + m.r2());
   EXPECT_DOUBLE_EQ(m.child("imgSelectMain")->x(), m.child("btool" + std::to_string(c.to))->x());
 }
@@ -105,9 +105,9 @@ TEST(MakeupToolChangeTest, TheSameToolOnlySounds) {
   m.tapAt(at.x, at.y);
   m.frames(2);
   EXPECT_EQ(m.newSounds(), Names{"press"});
-  EXPECT_EQ(m.page().nowsub(), 2);
+  EXPECT_EQ(m.page().toolBar().nowsub(), 2);
   EXPECT_TRUE(m.toolReady());
-  EXPECT_DOUBLE_EQ(m.page().sprBar()->y(), 700);
+  EXPECT_DOUBLE_EQ(m.page().toolBar().sprBar()->y(), 700);
 }
 
 // A strip touch chooses its item while the finger drifts no more than 10.
@@ -124,9 +124,9 @@ TEST(MakeupStripTest, ATapMayDriftTenButNotEleven) {
     m.down(at.x, at.y);
     m.move(at.x + drift, at.y);
     m.up(at.x + drift, at.y);
-    EXPECT_EQ(m.page().nowsub(), chosen) << drift;
+    EXPECT_EQ(m.page().toolBar().nowsub(), chosen) << drift;
     m.frames(60);  // the strip follows the drift and glides to within a quarter of its rest point
-    ASSERT_NEAR(m.page().sprTool()->x(), rest, 0.25) << drift;
+    ASSERT_NEAR(m.page().toolBar().sprTool()->x(), rest, 0.25) << drift;
   }
 }
 
@@ -135,7 +135,7 @@ TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
   MakeupRig::finishGuides();
   ASSERT_TRUE(m.show());
   ASSERT_TRUE(m.chooseTool(4));
-  const auto& strip = m.page().sprTool();
+  const auto& strip = m.page().toolBar().sprTool();
   const engine::DisplayObject* right = m.child("bright");
   const engine::DisplayObject* left = m.child("bleft");
   EXPECT_FALSE(left->visible());
@@ -157,7 +157,7 @@ TEST(MakeupStripTest, ArrowsStepOnePitchWithinTheirBounds) {
 // swipe brings their end to the window's right edge and no further, wherever
 // the chosen item's marker stands, shown or hidden.
 double itemsWidth(MakeupRig& m) {
-  engine::Rect all = m.page().sprTool()->getChildByName("thebg")->boundsInParent();
+  engine::Rect all = m.page().toolBar().sprTool()->getChildByName("thebg")->boundsInParent();
   for (int item = 1; item <= 10; ++item) all = all.united(m.item(item)->boundsInParent());
   return all.width;
 }
@@ -188,16 +188,16 @@ TEST_P(MakeupStripEndTest, ALongSwipeRestsWithTheItemsEndAtTheWindowsEdge) {
   if (c.cheekChosen) {
     stepRightArrow(m, c.arrowSteps);
     m.tapItem(c.cheekChosen);
-    ASSERT_EQ(m.page().nowsub(), c.cheekChosen);
+    ASSERT_EQ(m.page().toolBar().nowsub(), c.cheekChosen);
   }
   if (c.thenLips) {
     ASSERT_TRUE(m.chooseTool(5));
   }
   const engine::Point at = m.centreOf(*m.item(1));
   m.drag(at, {at.x - 400, at.y}, 4);
-  EXPECT_EQ(m.page().nowsub(), c.thenLips ? 0 : c.cheekChosen);
+  EXPECT_EQ(m.page().toolBar().nowsub(), c.thenLips ? 0 : c.cheekChosen);
   m.frames(120);
-  EXPECT_NEAR(m.page().sprTool()->x(), 592 - itemsWidth(m), 0.25);
+  EXPECT_NEAR(m.page().toolBar().sprTool()->x(), 592 - itemsWidth(m), 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, MakeupStripEndTest,

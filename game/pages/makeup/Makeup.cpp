@@ -32,17 +32,12 @@ Makeup::Makeup()
     : Face(kMakeup),
       chain_([this](int step) { loadMakeupTexture(step); }),
       guide_(*this),
-      myTimer2_(kLongCheckMs, 1),
-      myTimer3_(kShortCheckMs, 1) {
-  myTimer2_.onTick([this] {
-    myTimer2_.stop();
-    withEyes([this] { changeFace(); });
-  });
-  myTimer3_.onTick([this] {
-    myTimer3_.stop();
-    withEyes([this] { changeFace(); });
-  });
-}
+      face_(*this),
+      toolBar_(*this),
+      applicators_(*this),
+      eyeTools_(*this),
+      rubbingTools_(*this),
+      cleanUp_(*this) {}
 
 Makeup::~Makeup() = default;
 
@@ -108,30 +103,23 @@ void Makeup::loadMakeupTexture(int step) {
   }
 }
 
-engine::TexturePtr Makeup::frame(const engine::TextureAtlasPtr& atlas, const std::string& name) const {
-  return look::lookFrame(atlas.get(), name);
+LookRenderer Makeup::renderer() const {
+  return LookRenderer(state().look(character_), character_, closeUpFace(character_), 1);
 }
 
 void Makeup::build() {
   addFixedPictures();
   addHair();
-  addFaceLayers();
+  face_.addLayers();
   goDispatch();
 }
 
 void Makeup::addFixedPictures() {
-  const double r2 = state().ratioY2;
+  auto frame = [this](const std::string& name) { return look::lookFrame(textures_.page.get(), name); };
   addChildAt(namedImage(textures_.background, "background", kBackgroundAt), 0);
-  addChildAt(namedImage(frame(textures_.page, character_ == 2 ? "makeupShirt2" : "makeupShirt1"), "shirt", kShirtAt), 1);
-  addChildAt(namedImage(frame(textures_.page, character_ == 2 ? "zuliCute" : "tivanaCute"), "body", bodyAt(character_)),
-             2);
-  mainBar_ = namedImage(frame(textures_.page, "makeupBar"), "makeupBar", {0, kMainBarY + r2});
-  minorBar_ = namedImage(frame(textures_.page, "makeupMinorBar"), "makeupMinorBar", {0, kMinorBarY + r2});
-  butLeft_ = namedButton(frame(textures_.page, "butLeft1"), frame(textures_.page, "butLeft2"), "bleft");
-  butLeft_->setPosition(kLeftArrowAt.x, kLeftArrowAt.y + r2);
-  butRight_ = namedButton(frame(textures_.page, "butRight1"), frame(textures_.page, "butRight2"), "bright");
-  butRight_->setPosition(kRightArrowAt.x, kRightArrowAt.y + r2);
-  visibleArrow(false);
+  addChildAt(namedImage(frame(character_ == 2 ? "makeupShirt2" : "makeupShirt1"), "shirt", kShirtAt), 1);
+  addChildAt(namedImage(frame(character_ == 2 ? "zuliCute" : "tivanaCute"), "body", bodyAt(character_)), 2);
+  toolBar_.makeBars();
 }
 
 // The stored hair on top of the page: the named style's one picture, or
@@ -146,88 +134,29 @@ void Makeup::addHair() {
   }
 }
 
+// The face is built: the eyes start in step, the bars and tool buttons
+// come in with the lens bar, and the page is ready.
 void Makeup::goDispatch() {
-  const double r2 = state().ratioY2;
-  promtEye();
-  sprBar_ = std::make_shared<engine::Container>();
-  sprBar_->setName("sprBar");
-  sprBar_->setPosition(kBarX, kBarUpY);
-  sprMask_ = std::make_shared<engine::ClipContainer>(engine::Rect{0, 0, kWindowWidth, kWindowHeight + r2});
-  sprMask_->setName("sprMask");
-  sprTool_ = std::make_shared<ItemStrip>();
-  sprTool_->setName("sprTool");
-  sprBar_->addChild(sprMask_);
-  sprMask_->addChild(sprTool_);
-  for (const engine::DisplayObjectPtr& part : {engine::DisplayObjectPtr(minorBar_), engine::DisplayObjectPtr(sprBar_),
-                                               engine::DisplayObjectPtr(butLeft_), engine::DisplayObjectPtr(butRight_),
-                                               engine::DisplayObjectPtr(mainBar_)}) {
-    addChild(part);
-  }
-  barSlide_ = std::make_unique<SubBarSlide>(
-      sprBar_, std::vector<engine::DisplayObjectPtr>{sprBar_, butLeft_, butRight_, minorBar_},
-      SubBarSlide::Line{sprBar_, kBarDownY}, SubBarSlide::Line{sprBar_, kBarUpY});
-  addToolButtons();
+  face_.promtEye();
   guide_.setPictures(textures_.guide);
-  buildTool();
-  addMarkers();
-  for (const engine::ButtonPtr& arrow : {butLeft_, butRight_}) {
-    arrow->addEventListener(engine::events::kTriggered, [this](engine::Event& e) { triggerLR(e); });
-  }
+  toolBar_.addBars();
   built_ = true;
   dispatchOnMain(hubevents::kLoadingComplete);
 }
 
-void Makeup::addToolButtons() {
-  for (int tool = 1; tool <= kTools; ++tool) {
-    const std::string name = "btool" + std::to_string(tool);
-    auto button = namedButton(frame(textures_.page, toolUpFrame(tool, character_)),
-                              frame(textures_.page, toolDownFrame(tool, character_)), name);
-    button->setPosition(kToolX[tool - 1], kToolY + state().ratioY2);
-    button->addEventListener(engine::events::kTriggered, [this, tool](engine::Event&) { triggerMain(tool); });
-    addChild(button);
-    setMember(name, button);
-    butTool_[tool - 1] = button;
+void Makeup::showMask(bool shown) {
+  if (shown) {
+    addChild(imgMask_);
+  } else {
+    removeChild(imgMask_);
   }
-}
-
-void Makeup::addMarkers() {
-  auto marker = [this](const std::string& name) {
-    auto image = namedImage(frame(textures_.page, "selectit"), name, {});
-    image->setRotation(kMarkerTurn);
-    return image;
-  };
-  const engine::ButtonPtr& current = butTool_[makeupMainTool_ - 1];
-  imgSelectMain_ = marker("imgSelectMain");
-  imgSelectMain_->setPosition(current->x(), current->y() - kMarkerAbove);
-  imgSelectSub_ = marker("imgSelectSub");
-  imgSelectSubInside_ = marker("insidesel");
-  for (const engine::ImagePtr& hidden : {imgSelectSub_, imgSelectSubInside_}) {
-    hidden->setAlpha(0);
-    hidden->setTouchable(false);
-  }
-  sprTool_->addChild(imgSelectSubInside_);
-  sprTool_->setMarker(imgSelectSubInside_.get());
-  addChild(imgSelectMain_);
-  addChild(imgSelectSub_);
 }
 
 void Makeup::removeAsset() {
-  Face::release(textures_.stripBackground);
+  toolBar_.stop();
   chain_.cancel();
-  for (engine::PictureLoad* load : {&mouthLoad_, &eyeLoad_, &itemLoad_}) load->cancel();
-  for (engine::ListenerId* handler : {&fade_, &afterClose_}) {
-    removeEventListener(engine::events::kEnterFrame, *handler);
-    *handler = 0;
-  }
-  setPaintHandler(nullptr);
-  swipe_.reset();
-  barSlide_.reset();
-  effects_.stopListening();
-  heldEyeWork_.clear();
-  for (engine::Timer* timer : {&myTimer2_, &myTimer3_}) {
-    timer->stop();
-    timer->onTick({});
-  }
+  cleanUp_.stop();
+  face_.stop();
   textures_.free();
   guide_.dispose();
   purge(*this);

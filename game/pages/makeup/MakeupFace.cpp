@@ -1,14 +1,13 @@
-// The face layers of the makeup page and the eye states.
+#include "game/pages/makeup/MakeupFace.h"
+
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/pages/makeup/Makeup.h"
 #include "game/pages/makeup/MakeupLayout.h"
 
-namespace game {
+namespace game::makeup {
 namespace {
-
-using namespace makeup;
 
 constexpr int kFirstFaceIndex = 3;  // above the background, the shirt and the body
 
@@ -24,18 +23,27 @@ void holdFrame(const MyMoviePtr& clip, int frame) {
 
 }  // namespace
 
-LookRenderer Makeup::renderer() const {
-  return LookRenderer(state().look(character_), character_, closeUpFace(character_), 1);
+MakeupFace::MakeupFace(Makeup& page)
+    : page_(page), myTimer2_(kLongCheckMs, 1), myTimer3_(kShortCheckMs, 1) {
+  myTimer2_.onTick([this] {
+    myTimer2_.stop();
+    withEyes([this] { changeFace(); });
+  });
+  myTimer3_.onTick([this] {
+    myTimer3_.stop();
+    withEyes([this] { changeFace(); });
+  });
 }
 
-std::array<engine::DisplayObject*, 9> Makeup::faceInOrder() const {
-  return {face_.cheekL.get(), face_.cheekR.get(), face_.mouth.get(), face_.eshadowL.get(), face_.eshadowR.get(),
-          face_.eyeL.get(),   face_.eyeR.get(),   face_.lashL.get(), face_.lashR.get()};
+std::array<engine::DisplayObject*, 9> MakeupFace::faceInOrder() const {
+  const FaceLayers& l = layers_;
+  return {l.cheekL.get(), l.cheekR.get(), l.mouth.get(), l.eshadowL.get(), l.eshadowR.get(),
+          l.eyeL.get(),   l.eyeR.get(),   l.lashL.get(), l.lashR.get()};
 }
 
 // Where a layer goes: above every face layer before it in the fixed order
 // that is there now, so an absent layer leaves no gap in the depths.
-int Makeup::layerIndex(const engine::DisplayObject* layer) const {
+int MakeupFace::layerIndex(const engine::DisplayObject* layer) const {
   int index = kFirstFaceIndex;
   for (const engine::DisplayObject* below : faceInOrder()) {
     if (below == layer) break;
@@ -46,7 +54,7 @@ int Makeup::layerIndex(const engine::DisplayObject* layer) const {
 
 // The face takes no touches: a rub that began over a layer goes on when the
 // layer is made again under the finger.
-void Makeup::keepFaceUntouchable() {
+void MakeupFace::keepFaceUntouchable() {
   for (engine::DisplayObject* layer : faceInOrder()) {
     if (layer) layer->setTouchable(false);
   }
@@ -54,45 +62,46 @@ void Makeup::keepFaceUntouchable() {
 
 // The first build: every layer from the pictures of the load chain; the
 // eyes start closed and the lashes follow them.
-void Makeup::addFaceLayers() {
+void MakeupFace::addLayers() {
   updateCheek();
-  LayerSlot mouthSlot(*this, layerIndex(face_.mouth.get()));
-  face_.mouth = renderer().addMouth(textures_.face.mouth, mouthSlot);
+  LayerSlot mouthSlot(page_, layerIndex(layers_.mouth.get()));
+  layers_.mouth = page_.renderer().addMouth(page_.textures().face.mouth, mouthSlot);
   keepFaceUntouchable();
   updateES();
   createEye();
   updateLash();
 }
 
-void Makeup::updateCheek() {
-  LayerSlot slot(*this, layerIndex(face_.cheekL.get()));
-  std::tie(face_.cheekL, face_.cheekR) = renderer().addCheeks(textures_.face.cheek.get(), slot);
+void MakeupFace::updateCheek() {
+  LayerSlot slot(page_, layerIndex(layers_.cheekL.get()));
+  std::tie(layers_.cheekL, layers_.cheekR) = page_.renderer().addCheeks(page_.textures().face.cheek.get(), slot);
   keepFaceUntouchable();
 }
 
-void Makeup::updateES() {
-  LayerSlot slot(*this, layerIndex(face_.eshadowL.get()));
-  std::tie(face_.eshadowL, face_.eshadowR) = renderer().addEyeshadow(textures_.face.eyeshadow.get(), slot);
+void MakeupFace::updateES() {
+  LayerSlot slot(page_, layerIndex(layers_.eshadowL.get()));
+  std::tie(layers_.eshadowL, layers_.eshadowR) =
+      page_.renderer().addEyeshadow(page_.textures().face.eyeshadow.get(), slot);
   keepFaceUntouchable();
 }
 
 // The lashes at the record's levels, each at the frame of its eye; in
 // clean-up only the open (or opening) eyes move on, elsewhere all four do.
-void Makeup::updateLash() {
+void MakeupFace::updateLash() {
   withEyes([this] {
-    LayerSlot slot(*this, layerIndex(face_.lashL.get()));
-    std::tie(face_.lashL, face_.lashR) = renderer().addLashes(textures_.face.lash.get(), slot);
+    LayerSlot slot(page_, layerIndex(layers_.lashL.get()));
+    std::tie(layers_.lashL, layers_.lashR) = page_.renderer().addLashes(page_.textures().face.lash.get(), slot);
     keepFaceUntouchable();
-    const int left = face_.eyeL->currentFrame(), right = face_.eyeR->currentFrame();
-    holdFrame(face_.eyeL, left);
-    holdFrame(face_.lashL, left);
-    holdFrame(face_.eyeR, right);
-    holdFrame(face_.lashR, right);
-    if (makeupMainTool_ != kCleanUp) {
+    const int left = layers_.eyeL->currentFrame(), right = layers_.eyeR->currentFrame();
+    holdFrame(layers_.eyeL, left);
+    holdFrame(layers_.lashL, left);
+    holdFrame(layers_.eyeR, right);
+    holdFrame(layers_.lashR, right);
+    if (page_.toolBar().makeupMainTool() != kCleanUp) {
       playAllEyes();
       return;
     }
-    for (const auto& [eye, lash] : {std::pair{face_.eyeL, face_.lashL}, std::pair{face_.eyeR, face_.lashR}}) {
+    for (const auto& [eye, lash] : {std::pair{layers_.eyeL, layers_.lashL}, std::pair{layers_.eyeR, layers_.lashR}}) {
       if (eye->currentFrame() == MyMovie::kClosedFrame) continue;
       eye->playMC();
       lash->playMC();
@@ -103,28 +112,28 @@ void Makeup::updateLash() {
 
 // The newest mouth asked for is the one shown: a newer request drops an
 // older load still under way, and the old picture stays until the new one is in.
-void Makeup::updateMouth() {
-  const look::LookFile file = look::mouthFile(character_, state().look(character_).mouth);
+void MakeupFace::updateMouth() {
+  const look::LookFile file = look::mouthFile(page_.character(), state().look(page_.character()).mouth);
   mouthLoad_ = engine::FileLoader::loadPicture(file.path, [this](engine::Bitmap bitmap) { createMouth(bitmap); });
 }
 
-void Makeup::createMouth(engine::Bitmap& bitmap) {
-  Face::release(textures_.face.mouth);
-  const int index = layerIndex(face_.mouth.get());
-  removeAndDispose(face_.mouth);
-  textures_.face.mouth = LoadChain::texture(bitmap);
-  LayerSlot slot(*this, index);
-  face_.mouth = renderer().addMouth(textures_.face.mouth, slot);
+void MakeupFace::createMouth(engine::Bitmap& bitmap) {
+  Face::release(page_.textures().face.mouth);
+  const int index = layerIndex(layers_.mouth.get());
+  Face::removeAndDispose(layers_.mouth);
+  page_.textures().face.mouth = LoadChain::texture(bitmap);
+  LayerSlot slot(page_, index);
+  layers_.mouth = page_.renderer().addMouth(page_.textures().face.mouth, slot);
   keepFaceUntouchable();
 }
 
 // Both eyes again from the record: the left picture, then the right one.
-void Makeup::updateEye() { loadEye(true); }
+void MakeupFace::updateEye() { loadEye(true); }
 
-void Makeup::loadEye(bool left) {
-  const CharacterLook& look = state().look(character_);
-  const look::LookFile file = look::eyeFile(character_, left ? look.eyel : look.eyer);
-  engine::TextureAtlasPtr& atlas = left ? textures_.face.eyeLeft : textures_.face.eyeRight;
+void MakeupFace::loadEye(bool left) {
+  const CharacterLook& look = state().look(page_.character());
+  const look::LookFile file = look::eyeFile(page_.character(), left ? look.eyel : look.eyer);
+  engine::TextureAtlasPtr& atlas = left ? page_.textures().face.eyeLeft : page_.textures().face.eyeRight;
   Face::release(atlas);
   eyeLoad_ = engine::FileLoader::loadPicture(file.path, [this, left, file, &atlas](engine::Bitmap bitmap) {
     atlas = LoadChain::atlas(bitmap, file.description);
@@ -136,22 +145,22 @@ void Makeup::loadEye(bool left) {
 // Both eye clips in their places, closed; outside the first build they open
 // from there, the lens or shadow items take touches again and the eye work
 // held back meanwhile runs.
-void Makeup::createEye() {
-  LayerSlot slot(*this, layerIndex(face_.eyeL.get()));
-  std::tie(face_.eyeL, face_.eyeR) =
-      renderer().addEyes(textures_.face.eyeLeft.get(), textures_.face.eyeRight.get(), slot);
-  holdFrame(face_.eyeL, MyMovie::kClosedFrame);
-  holdFrame(face_.eyeR, MyMovie::kClosedFrame);
+void MakeupFace::createEye() {
+  LayerSlot slot(page_, layerIndex(layers_.eyeL.get()));
+  std::tie(layers_.eyeL, layers_.eyeR) =
+      page_.renderer().addEyes(page_.textures().face.eyeLeft.get(), page_.textures().face.eyeRight.get(), slot);
+  holdFrame(layers_.eyeL, MyMovie::kClosedFrame);
+  holdFrame(layers_.eyeR, MyMovie::kClosedFrame);
   keepFaceUntouchable();
-  if (!built_) return;
+  if (!page_.built()) return;
   promtEye();
-  setItemsTouchable(true);
+  page_.toolBar().setItemsTouchable(true);
   std::vector<std::function<void()>> held;
   held.swap(heldEyeWork_);
   for (const auto& work : held) withEyes(work);
 }
 
-void Makeup::withEyes(std::function<void()> work) {
+void MakeupFace::withEyes(std::function<void()> work) {
   if (eyesIn() && !afterClose_) {
     work();
     return;
@@ -162,31 +171,31 @@ void Makeup::withEyes(std::function<void()> work) {
 // The one way the tools change the face: the field is written, the layer
 // pair rebuilt (the eyes and the mouth load first), the change's sound and
 // sparkle shown, and the game saved at once.
-void Makeup::updateFace(int select, int type) {
-  CharacterLook& look = state().look(character_);
+void MakeupFace::updateFace(int select, int type) {
+  CharacterLook& look = state().look(page_.character());
   switch (type) {
     case kEye:
-      removeAndDispose(face_.eyeL);
-      removeAndDispose(face_.eyeR);
+      Face::removeAndDispose(layers_.eyeL);
+      Face::removeAndDispose(layers_.eyeR);
       writeSide(select, look.eyel, look.eyer);
       updateEye();
       if (select != 1) showEffect(side_ == "left" ? "eyeL" : "eyeR");
       break;
     case kLash:
-      removeAndDispose(face_.lashL);
-      removeAndDispose(face_.lashR);
+      Face::removeAndDispose(layers_.lashL);
+      Face::removeAndDispose(layers_.lashR);
       if (look.lashl != 1 || look.lashr != 1) SoundLoad::play("playlash");
       updateLash();
       break;
     case kShadow:
-      removeAndDispose(face_.eshadowL);
-      removeAndDispose(face_.eshadowR);
+      Face::removeAndDispose(layers_.eshadowL);
+      Face::removeAndDispose(layers_.eshadowR);
       writeSide(select, look.eshadowl, look.eshadowr);
       updateES();
       break;
     case kBlush:
-      removeAndDispose(face_.cheekL);
-      removeAndDispose(face_.cheekR);
+      Face::removeAndDispose(layers_.cheekL);
+      Face::removeAndDispose(layers_.cheekR);
       SoundLoad::play("playcheek");
       writeSide(select, look.cheekl, look.cheekr);
       updateCheek();
@@ -199,36 +208,36 @@ void Makeup::updateFace(int select, int type) {
   MyShare::saveGame();
 }
 
-void Makeup::writeSide(int select, int& left, int& right) { (side_ == "left" ? left : right) = select; }
+void MakeupFace::writeSide(int select, int& left, int& right) { (side_ == "left" ? left : right) = select; }
 
-void Makeup::showEffect(const std::string& kind) { effects_.show(*this, kind); }
+void MakeupFace::showEffect(const std::string& kind) { effects_.show(page_, kind); }
 
 // Eyes and lashes all on the left eye's frame, playing together.
-void Makeup::promtEye() {
+void MakeupFace::promtEye() {
   withEyes([this] {
-    const int frame = face_.eyeL->currentFrame();
-    for (const MyMoviePtr& clip : {face_.eyeL, face_.eyeR, face_.lashL, face_.lashR}) holdFrame(clip, frame);
+    const int frame = layers_.eyeL->currentFrame();
+    for (const MyMoviePtr& clip : {layers_.eyeL, layers_.eyeR, layers_.lashL, layers_.lashR}) holdFrame(clip, frame);
     playAllEyes();
   });
 }
 
-void Makeup::playAllEyes() {
-  for (const MyMoviePtr& clip : {face_.eyeL, face_.eyeR, face_.lashL, face_.lashR}) playClip(clip);
+void MakeupFace::playAllEyes() {
+  for (const MyMoviePtr& clip : {layers_.eyeL, layers_.eyeR, layers_.lashL, layers_.lashR}) playClip(clip);
 }
 
-void Makeup::stopAllEyes() {
-  for (const MyMoviePtr& clip : {face_.eyeL, face_.eyeR, face_.lashL, face_.lashR}) {
+void MakeupFace::stopAllEyes() {
+  for (const MyMoviePtr& clip : {layers_.eyeL, layers_.eyeR, layers_.lashL, layers_.lashR}) {
     if (clip) clip->stopMC();
   }
 }
 
-void Makeup::checkface() {
-  const CharacterLook& look = state().look(character_);
+void MakeupFace::checkface() {
+  const CharacterLook& look = state().look(page_.character());
   meesl_ = look.eshadowl != 1;
   meesr_ = look.eshadowr != 1;
 }
 
-void Makeup::closeEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
+void MakeupFace::closeEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
   if (eye->currentFrame() == MyMovie::kClosedFrame) {
     holdFrame(eye, MyMovie::kClosedFrame);
     holdFrame(lash, MyMovie::kClosedFrame);
@@ -238,7 +247,7 @@ void Makeup::closeEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
   if (lash) lash->playClose();
 }
 
-void Makeup::openEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
+void MakeupFace::openEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
   if (eye->currentFrame() == MyMovie::kClosedFrame) {
     eye->playOpen();
     if (lash) lash->playOpen();
@@ -250,30 +259,76 @@ void Makeup::openEye(const MyMoviePtr& eye, const MyMoviePtr& lash) {
 
 // The eye-state check: each shadowed (meesl / meesr) eye closes; with both
 // eyes free they open, and once both stand open they blink on together.
-void Makeup::changeFace() {
+void MakeupFace::changeFace() {
   if (meesl_ || meesr_) {
-    meesl_ ? closeEye(face_.eyeL, face_.lashL) : openEye(face_.eyeL, face_.lashL);
-    meesr_ ? closeEye(face_.eyeR, face_.lashR) : openEye(face_.eyeR, face_.lashR);
+    meesl_ ? closeEye(layers_.eyeL, layers_.lashL) : openEye(layers_.eyeL, layers_.lashL);
+    meesr_ ? closeEye(layers_.eyeR, layers_.lashR) : openEye(layers_.eyeR, layers_.lashR);
     return;
   }
-  if (face_.eyeL->currentFrame() == MyMovie::kOpenFrame && face_.eyeR->currentFrame() == MyMovie::kOpenFrame) {
+  if (layers_.eyeL->currentFrame() == MyMovie::kOpenFrame && layers_.eyeR->currentFrame() == MyMovie::kOpenFrame) {
     playAllEyes();
     promtEye();
     return;
   }
-  openEye(face_.eyeL, face_.lashL);
-  openEye(face_.eyeR, face_.lashR);
+  openEye(layers_.eyeL, layers_.lashL);
+  openEye(layers_.eyeR, layers_.lashR);
   restartTimer(myTimer3_);
 }
 
-void Makeup::restartTimer(engine::Timer& timer) {
+void MakeupFace::restartTimer(engine::Timer& timer) {
   timer.reset();
   timer.start();
 }
 
-void Makeup::setItemsTouchable(bool touchable) {
-  if (makeupMainTool_ != kLenses && makeupMainTool_ != kEyeshadow) return;
-  for (const engine::ButtonPtr& item : items_) item->setTouchable(touchable);
+// Both eyes close; once the left one is shut, the eye of the side takes the
+// value `getthat` (the eye reset adds its wash sparkle). The run belongs to
+// the tool that started it, whatever tool is current when it ends, and eye
+// checks asked for meanwhile wait for the new eyes.
+void MakeupFace::startClosingRun(bool eyeReset) {
+  withEyes([this, eyeReset] {
+    stopAllEyes();
+    for (const MyMoviePtr& clip : {layers_.eyeL, layers_.eyeR, layers_.lashL, layers_.lashR}) {
+      if (clip) clip->playClose();
+    }
+    afterClose_ = page_.addEventListener(engine::events::kEnterFrame, [this, eyeReset](engine::Event&) {
+      if (!eyesIn() || layers_.eyeL->currentFrame() != MyMovie::kClosedFrame) return;
+      page_.removeEventListener(engine::events::kEnterFrame, afterClose_);
+      afterClose_ = 0;
+      SoundLoad::play("star");
+      if (eyeReset) showEffect("washHair");
+      updateFace(getthat_, kEye);
+    });
+  });
 }
 
-}  // namespace game
+// Eyeshadow closes both eyes, clean-up the shadowed ones, any other tool opens them.
+void MakeupFace::toolChanged(int tool) {
+  myTimer2_.stop();
+  if (tool == kEyeshadow) {
+    meesl_ = meesr_ = true;
+  } else if (tool == kCleanUp) {
+    checkface();
+  } else {
+    meesl_ = meesr_ = false;
+  }
+  restartTimer(myTimer3_);
+}
+
+void MakeupFace::recheckShadow() {
+  checkface();
+  restartTimer(myTimer2_);
+}
+
+void MakeupFace::stop() {
+  for (engine::PictureLoad* load : {&mouthLoad_, &eyeLoad_}) load->cancel();
+  page_.removeEventListener(engine::events::kEnterFrame, afterClose_);
+  afterClose_ = 0;
+  effects_.stopListening();
+  heldEyeWork_.clear();
+  for (engine::Timer* timer : {&myTimer2_, &myTimer3_}) {
+    timer->stop();
+    timer->onTick({});
+  }
+}
+
+}  // namespace game::makeup

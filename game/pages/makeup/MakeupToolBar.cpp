@@ -1,62 +1,132 @@
-// The makeup page's tool bar: changing tools, the item bar's slide, the items
-// of each tool, the cheek and lip strips, the markers and the applicators.
-#include "engine/core/Log.h"
+#include "game/pages/makeup/MakeupToolBar.h"
+
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/pages/look/LookFrames.h"
 #include "game/pages/look/PageParts.h"
 #include "game/pages/makeup/Makeup.h"
-#include "game/pages/makeup/MakeupLayout.h"
 
-namespace game {
+namespace game::makeup {
 namespace {
-
-using namespace makeup;
 
 constexpr double kTapSlack = 10;
 
+engine::TexturePtr frame(const engine::TextureAtlasPtr& atlas, const std::string& name) {
+  return look::lookFrame(atlas.get(), name);
+}
+
 }  // namespace
 
-void Makeup::triggerMain(int tool) {
+MakeupToolBar::MakeupToolBar(Makeup& page) : page_(page) {}
+
+MakeupToolBar::~MakeupToolBar() = default;
+
+void MakeupToolBar::makeBars() {
+  const double r2 = state().ratioY2;
+  const engine::TextureAtlasPtr& atlas = page_.textures().page;
+  mainBar_ = namedImage(frame(atlas, "makeupBar"), "makeupBar", {0, kMainBarY + r2});
+  minorBar_ = namedImage(frame(atlas, "makeupMinorBar"), "makeupMinorBar", {0, kMinorBarY + r2});
+  butLeft_ = namedButton(frame(atlas, "butLeft1"), frame(atlas, "butLeft2"), "bleft");
+  butLeft_->setPosition(kLeftArrowAt.x, kLeftArrowAt.y + r2);
+  butRight_ = namedButton(frame(atlas, "butRight1"), frame(atlas, "butRight2"), "bright");
+  butRight_->setPosition(kRightArrowAt.x, kRightArrowAt.y + r2);
+  visibleArrow(false);
+}
+
+void MakeupToolBar::addBars() {
+  const double r2 = state().ratioY2;
+  sprBar_ = std::make_shared<engine::Container>();
+  sprBar_->setName("sprBar");
+  sprBar_->setPosition(kBarX, kBarUpY);
+  sprMask_ = std::make_shared<engine::ClipContainer>(engine::Rect{0, 0, kWindowWidth, kWindowHeight + r2});
+  sprMask_->setName("sprMask");
+  sprTool_ = std::make_shared<ItemStrip>();
+  sprTool_->setName("sprTool");
+  sprBar_->addChild(sprMask_);
+  sprMask_->addChild(sprTool_);
+  for (const engine::DisplayObjectPtr& part : {engine::DisplayObjectPtr(minorBar_), engine::DisplayObjectPtr(sprBar_),
+                                               engine::DisplayObjectPtr(butLeft_), engine::DisplayObjectPtr(butRight_),
+                                               engine::DisplayObjectPtr(mainBar_)}) {
+    page_.addChild(part);
+  }
+  barSlide_ = std::make_unique<SubBarSlide>(
+      sprBar_, std::vector<engine::DisplayObjectPtr>{sprBar_, butLeft_, butRight_, minorBar_},
+      SubBarSlide::Line{sprBar_, kBarDownY}, SubBarSlide::Line{sprBar_, kBarUpY});
+  addToolButtons();
+  buildTool();
+  addMarkers();
+  for (const engine::ButtonPtr& arrow : {butLeft_, butRight_}) {
+    arrow->addEventListener(engine::events::kTriggered, [this](engine::Event& e) { triggerLR(e); });
+  }
+}
+
+void MakeupToolBar::addToolButtons() {
+  const engine::TextureAtlasPtr& atlas = page_.textures().page;
+  for (int tool = 1; tool <= kTools; ++tool) {
+    const std::string name = "btool" + std::to_string(tool);
+    auto button = namedButton(frame(atlas, toolUpFrame(tool, page_.character())),
+                              frame(atlas, toolDownFrame(tool, page_.character())), name);
+    button->setPosition(kToolX[tool - 1], kToolY + state().ratioY2);
+    button->addEventListener(engine::events::kTriggered, [this, tool](engine::Event&) { triggerMain(tool); });
+    page_.addChild(button);
+    page_.setMember(name, button);
+    butTool_[tool - 1] = button;
+  }
+}
+
+void MakeupToolBar::addMarkers() {
+  auto marker = [this](const std::string& name) {
+    auto image = namedImage(frame(page_.textures().page, "selectit"), name, {});
+    image->setRotation(kMarkerTurn);
+    return image;
+  };
+  const engine::ButtonPtr& current = butTool_[makeupMainTool_ - 1];
+  imgSelectMain_ = marker("imgSelectMain");
+  imgSelectMain_->setPosition(current->x(), current->y() - kMarkerAbove);
+  imgSelectSub_ = marker("imgSelectSub");
+  imgSelectSubInside_ = marker("insidesel");
+  for (const engine::ImagePtr& hidden : {imgSelectSub_, imgSelectSubInside_}) {
+    hidden->setAlpha(0);
+    hidden->setTouchable(false);
+  }
+  sprTool_->addChild(imgSelectSubInside_);
+  sprTool_->setMarker(imgSelectSubInside_.get());
+  page_.addChild(imgSelectMain_);
+  page_.addChild(imgSelectSub_);
+}
+
+void MakeupToolBar::triggerMain(int tool) {
   SoundLoad::play("press");
   const engine::ButtonPtr& button = butTool_[tool - 1];
   imgSelectMain_->setPosition(button->x(), button->y() - kMarkerAbove);
-  addChild(imgSelectMain_);
+  page_.addChild(imgSelectMain_);
   if (tool == makeupMainTool_) return;
-  myTimer2_.stop();
-  if (tool == kEyeshadow) {
-    meesl_ = meesr_ = true;
-  } else if (tool == kCleanUp) {
-    checkface();
-  } else {
-    meesl_ = meesr_ = false;
-  }
-  restartTimer(myTimer3_);
+  page_.face().toolChanged(tool);
   imgSelectSub_->setAlpha(0);
   imgSelectSubInside_->setAlpha(0);
   const int oldTool = makeupMainTool_;
   for (const engine::ButtonPtr& item : items_) item->removeEventListeners(engine::events::kTouch);
   setPaintHandler(nullptr);
-  removeApplicators();
-  showMask(true);
+  page_.applicators().remove();
+  page_.showMask(true);
   nowsub_ = 0;
   makeupMainTool_ = tool;
   leaveTool(oldTool);
 }
 
 // Clean-up's buttons fade out first; then the bar slides down.
-void Makeup::leaveTool(int oldTool) {
-  if (oldTool == kCleanUp) return fadeCleanUp(false);
-  SoundLoad::play("pressmenu");
+void MakeupToolBar::leaveTool(int oldTool) {
+  if (oldTool == kCleanUp) return page_.cleanUp().leave([this] { startSlideDown(); });
   startSlideDown();
 }
 
-void Makeup::startSlideDown() {
+void MakeupToolBar::startSlideDown() {
+  SoundLoad::play("pressmenu");
   barSlide_->down([this] { subbar(); });
 }
 
 // The bar is down: the old items go and the new tool's come.
-void Makeup::subbar() {
+void MakeupToolBar::subbar() {
   swipe_.reset();
   sprTool_->setX(0);
   removeItems();
@@ -65,147 +135,104 @@ void Makeup::subbar() {
 
 // The items and handlers of the tool now current; the bar comes up for
 // the tools with items, and stays down for lashes and clean-up.
-void Makeup::buildTool() {
-  auto slideUp = [this] { barSlide_->up([this] { toolReady(); }); };
+void MakeupToolBar::buildTool() {
   switch (makeupMainTool_) {
-    case kLenses:
-      return loadItems([this, slideUp] {
-        createBarItems([this](engine::Event& e, int item) { touchEye(e, item); });
-        visibleArrow(false);
-        slideUp();
-      });
+    case kLenses: return slideUpWith([this] { createBarItems(); });
     case kLashes:
-      makeApplicators("atLash1", "atLash2");
-      beginpoint_ = {-1, -1};
-      beginZone_ = 0;
-      setPaintHandler(&Makeup::getLash);
+      page_.eyeTools().startLashes();
       return toolReady();
     case kEyeshadow:
-      makeApplicators("atES1", "atES2");
-      resetCount();
-      setPaintHandler(&Makeup::getES);
-      return loadItems([this, slideUp] {
-        createBarItems([this](engine::Event& e, int item) { triggerSub(e, item); });
-        visibleArrow(false);
-        slideUp();
-      });
+      page_.rubbingTools().comeIn(kEyeshadow);
+      return slideUpWith([this] { createBarItems(); });
     case kCheeks:
     case kLips:
-      if (makeupMainTool_ == kCheeks) makeApplicators("atCheek1", "atCheek2");
-      resetCount();
-      setPaintHandler(makeupMainTool_ == kCheeks ? &Makeup::getCheek : &Makeup::getLip);
-      return loadItems([this, slideUp] {
-        createStripItems();
-        visibleArrow(true);
-        butLeft_->setVisible(false);
-        slideUp();
-      });
-    case kCleanUp:
-      for (size_t i = 0; i < kCleanUpButtons.size(); ++i) {
-        const CleanUpButton& spec = kCleanUpButtons[i];
-        auto button =
-            namedButton(frame(textures_.applicators, spec.up), frame(textures_.applicators, spec.down), spec.name);
-        button->setPosition(spec.at.x, spec.at.y);
-        button->setAlpha(0);
-        button->addEventListener(engine::events::kTriggered,
-                                 [this, name = std::string(spec.name)](engine::Event&) { touchReset(name); });
-        addChild(button);
-        cleanUpButtons_[i] = button;
-      }
-      showMask(true);  // over the buttons until they are fully shown
-      makeApplicators("atClear", "");
-      resetCount();
-      setPaintHandler(&Makeup::getClear);
-      visibleArrow(false);
-      imgSelectSub_->setPosition(kCleanUpButtons[2].marker.x, kCleanUpButtons[2].marker.y);
-      imgSelectSub_->setAlpha(1);
-      addChild(imgSelectSub_);
-      selectReset_ = 3;
-      return fadeCleanUp(true);
+      page_.rubbingTools().comeIn(makeupMainTool_);
+      return slideUpWith([this] { createStripItems(); });
+    case kCleanUp: return page_.cleanUp().comeIn();
   }
 }
 
+// The current tool's items, then the bar up; the tool is ready when it is.
+void MakeupToolBar::slideUpWith(const std::function<void()>& create) {
+  loadItems([this, create] {
+    create();
+    barSlide_->up([this] { toolReady(); });
+  });
+}
+
 // The current tool's item atlas; a newer one replaces (and frees) the older.
-void Makeup::loadItems(const std::function<void()>& create) {
-  const look::LookFile file = itemAtlasFile(makeupMainTool_, character_);
+void MakeupToolBar::loadItems(const std::function<void()>& create) {
+  const look::LookFile file = itemAtlasFile(makeupMainTool_, page_.character());
   itemLoad_ = engine::FileLoader::loadPicture(file.path, [this, file, create](engine::Bitmap bitmap) {
-    Face::release(textures_.items);
-    textures_.items = LoadChain::atlas(bitmap, file.description);
+    engine::TextureAtlasPtr& items = page_.textures().items;
+    Face::release(items);
+    items = LoadChain::atlas(bitmap, file.description);
     create();
   });
 }
 
-// Lenses and eyeshadow: two rows of five in the bar holder.
-void Makeup::createBarItems(const std::function<void(engine::Event&, int)>& onTouch) {
+// Lenses (dragged) and eyeshadow (tapped): two rows of five in the bar holder.
+void MakeupToolBar::createBarItems() {
+  const bool lenses = makeupMainTool_ == kLenses;
+  const ItemTouch onTouch = [this, lenses](engine::Event& e, int item) {
+    lenses ? page_.eyeTools().touchEye(e, item) : triggerSub(e, item);
+  };
   for (int item = 1; item <= kItems; ++item) {
-    const engine::Point point = makeupMainTool_ == kLenses ? lensPoint(item) : eyeshadowPoint(item);
+    const engine::Point point = lenses ? lensPoint(item) : eyeshadowPoint(item);
     createButton(item, {point.x - kBarX, point.y - kBarUpY + state().ratioY2}, *sprBar_, onTouch);
   }
+  visibleArrow(false);
 }
 
-// Cheeks and lips: ten items on a swipeable strip over a transparent background.
-void Makeup::createStripItems() {
+// Cheeks and lips: ten items on a swipeable strip over a transparent
+// background; the strip starts at its left end, so only the right arrow shows.
+void MakeupToolBar::createStripItems() {
   const StripLayout& layout = stripLayout(makeupMainTool_);
   const double r2 = state().ratioY2;
-  Face::release(textures_.stripBackground);
-  textures_.stripBackground = LoadChain::texture(
+  engine::TexturePtr& background = page_.textures().stripBackground;
+  Face::release(background);
+  background = LoadChain::texture(
       engine::Bitmap(static_cast<int>(layout.backgroundWidth), static_cast<int>(kWindowHeight), 0x00000000));
-  imgBGBar_ = namedImage(textures_.stripBackground, "thebg", {0, r2});
+  imgBGBar_ = namedImage(background, "thebg", {0, r2});
   sprTool_->addChildAt(imgBGBar_, 0);
   for (int item = 1; item <= kItems; ++item) {
     createButton(item, {layout.firstX + layout.pitch * (item - 1), layout.itemY + r2}, *sprTool_,
                  [this](engine::Event& e, int i) { triggerSub(e, i); });
   }
   sprTool_->addChild(imgSelectSubInside_);
-  swipe_ = std::make_unique<SwipeStrip>(SwipeStrip::Metrics{layout.pitch, layout.arrowBound, layout.dragBound, kTapSlack},
-                                        sprMask_, sprTool_);
+  const SwipeStrip::Metrics metrics{layout.pitch, layout.arrowBound, layout.dragBound, kTapSlack};
+  swipe_ = std::make_unique<SwipeStrip>(metrics, sprMask_, sprTool_);
   swipe_->setArrows(butLeft_, butRight_);
-  swipe_->setArrowStepHandler([this](bool stepping) { showMask(stepping); });
+  swipe_->setArrowStepHandler([this](bool stepping) { page_.showMask(stepping); });
   swipe_->listen();
+  visibleArrow(true);
+  butLeft_->setVisible(false);
 }
 
-void Makeup::createButton(int item, engine::Point at, engine::Container& parent,
-                          const std::function<void(engine::Event&, int)>& onTouch) {
-  auto button = namedButton(frame(textures_.items, itemUpFrame(makeupMainTool_, character_, item)),
-                            frame(textures_.items, itemDownFrame(makeupMainTool_, character_, item)), itemName(item));
+void MakeupToolBar::createButton(int item, engine::Point at, engine::Container& parent, const ItemTouch& onTouch) {
+  const engine::TextureAtlasPtr& atlas = page_.textures().items;
+  const int character = page_.character();
+  auto button = namedButton(frame(atlas, itemUpFrame(makeupMainTool_, character, item)),
+                            frame(atlas, itemDownFrame(makeupMainTool_, character, item)), itemName(item));
   button->setPosition(at.x, at.y);
   button->addEventListener(engine::events::kTouch, [onTouch, item](engine::Event& e) { onTouch(e, item); });
   parent.addChild(button);
   items_.push_back(button);
 }
 
-void Makeup::removeItems() {
-  for (engine::ButtonPtr& item : items_) removeAndDispose(item);
+void MakeupToolBar::removeItems() {
+  for (engine::ButtonPtr& item : items_) Face::removeAndDispose(item);
   items_.clear();
-  removeAndDispose(imgBGBar_);
+  Face::removeAndDispose(imgBGBar_);
 }
 
-// Clean-up's three buttons fade in (the tool is then ready) or out (then
-// they go and the bar slides), 0.05 of alpha a frame.
-void Makeup::fadeCleanUp(bool in) {
-  fade_ = addEventListener(engine::events::kEnterFrame, [this, in](engine::Event&) {
-    double alpha = 0;
-    for (const engine::ButtonPtr& button : cleanUpButtons_) {
-      button->setAlpha(button->alpha() + (in ? kFadeStep : -kFadeStep));
-      alpha = button->alpha();
-    }
-    if (alpha != (in ? 1 : 0)) return;
-    removeEventListener(engine::events::kEnterFrame, fade_);
-    fade_ = 0;
-    if (in) return toolReady();
-    for (engine::ButtonPtr& button : cleanUpButtons_) removeAndDispose(button);
-    SoundLoad::play("pressmenu");
-    startSlideDown();
-  });
-}
-
-void Makeup::toolReady() {
-  guide_.start(makeupMainTool_);
-  showMask(false);
+void MakeupToolBar::toolReady() {
+  page_.guide().start(makeupMainTool_);
+  page_.showMask(false);
 }
 
 // A colour chosen by a tap; on the strips a touch that became a swipe chooses nothing.
-void Makeup::triggerSub(engine::Event& event, int item) {
+void MakeupToolBar::triggerSub(engine::Event& event, int item) {
   const engine::Touch& touch = static_cast<engine::TouchEvent&>(event).touch();
   if (touch.phase != engine::TouchPhase::Ended) return;
   if (makeupMainTool_ != kEyeshadow && !(swipe_ && swipe_->isTap())) return;
@@ -222,17 +249,12 @@ void Makeup::triggerSub(engine::Event& event, int item) {
     imgSelectSubInside_->setPosition(chosen->x() - (cheeks ? 0 : 20), chosen->y() + (cheeks ? 10 : -30));
     imgSelectSubInside_->setAlpha(1);
   }
-  guide_.colourChosen(makeupMainTool_);
+  page_.guide().colourChosen(makeupMainTool_);
   if (makeupMainTool_ != kLips) return;
-  removeAndDispose(playToolL_);
-  playToolL_ = namedImage(frame(textures_.items, itemUpFrame(kLips, character_, item)), "playToolL", {});
-  playToolL_->setRotation(kLipToolTurn);
-  playToolL_->setVisible(false);
-  playToolL_->setTouchable(false);
-  addChild(playToolL_);
+  page_.applicators().makeLipstick(frame(page_.textures().items, itemUpFrame(kLips, page_.character(), item)));
 }
 
-void Makeup::triggerLR(engine::Event& event) {
+void MakeupToolBar::triggerLR(engine::Event& event) {
   if (!swipe_) return;
   if (targetName(event) == "bleft") {
     swipe_->stepLeft();
@@ -241,56 +263,31 @@ void Makeup::triggerLR(engine::Event& event) {
   }
 }
 
-void Makeup::visibleArrow(bool shown) {
+void MakeupToolBar::visibleArrow(bool shown) {
   butLeft_->setVisible(shown);
   butRight_->setVisible(shown);
 }
 
-// The full-screen shield: on top it takes every touch on the page.
-void Makeup::showMask(bool shown) {
-  if (shown) {
-    addChild(imgMask_);
-  } else {
-    removeChild(imgMask_);
-  }
+void MakeupToolBar::setItemsTouchable(bool touchable) {
+  if (makeupMainTool_ != kLenses && makeupMainTool_ != kEyeshadow) return;
+  for (const engine::ButtonPtr& item : items_) item->setTouchable(touchable);
 }
 
-void Makeup::makeApplicators(const std::string& left, const std::string& right) {
-  auto applicator = [this](const std::string& frameName, const std::string& name) {
-    auto image = namedImage(frame(textures_.applicators, frameName), name, {});
-    image->setVisible(false);
-    image->setTouchable(false);
-    addChild(image);
-    return image;
-  };
-  playToolL_ = applicator(left, "playToolL");
-  if (!right.empty()) playToolR_ = applicator(right, "playToolR");
-}
-
-void Makeup::removeApplicators() {
-  removeAndDispose(playToolL_);
-  removeAndDispose(playToolR_);
-}
-
-void Makeup::hideApplicators() {
-  for (const engine::ImagePtr& tool : {playToolL_, playToolR_}) {
-    if (tool) tool->setVisible(false);
-  }
-}
-
-// The page-wide touch handler of the tool now current (none for lenses).
-void Makeup::setPaintHandler(void (Makeup::*handler)(const engine::Touch&)) {
-  if (paint_) removeEventListener(engine::events::kTouch, paint_);
+void MakeupToolBar::setPaintHandler(PaintHandler handler) {
+  if (paint_) page_.removeEventListener(engine::events::kTouch, paint_);
   paint_ = 0;
   if (!handler) return;
-  paint_ = addEventListener(engine::events::kTouch, [this, handler](engine::Event& e) {
-    (this->*handler)(static_cast<engine::TouchEvent&>(e).touch());
+  paint_ = page_.addEventListener(engine::events::kTouch, [handler = std::move(handler)](engine::Event& e) {
+    handler(static_cast<engine::TouchEvent&>(e).touch());
   });
 }
 
-void Makeup::resetCount() {
-  countplayL_ = countplayR_ = 0;
-  countplayA_.fill(0);
+void MakeupToolBar::stop() {
+  Face::release(page_.textures().stripBackground);
+  itemLoad_.cancel();
+  setPaintHandler(nullptr);
+  swipe_.reset();
+  barSlide_.reset();
 }
 
-}  // namespace game
+}  // namespace game::makeup
