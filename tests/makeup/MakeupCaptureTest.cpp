@@ -3,6 +3,9 @@
 // build tree for a person to look over, and the road must reach its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "game/core/SharedState.h"
 #include "tests/makeup/MakeupRig.h"
 
@@ -110,6 +113,76 @@ INSTANTIATE_TEST_SUITE_P(Screens, MakeupCaptureTest,
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
+                         });
+
+// Long hair reaches down behind the item panel. Between the panel and the
+// tool bar's body (its scallops included) nothing of the face may show: the
+// band is captured with the face layers and again with them hidden, and may
+// differ only by what the panel's slight translucency lets through.
+struct BandCase {
+  int character;
+  const char* style;
+  double stageHeight;
+};
+
+class ItemPanelBandTest : public ::testing::TestWithParam<BandCase> {};
+
+// The largest difference of one colour channel between two captures, over
+// the page rows [top, bottom) inside the panel's sides.
+int largestDifference(const engine::Bitmap& a, const engine::Bitmap& b, int top, int bottom) {
+  constexpr int kPanelLeft = 6;
+  int largest = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = kPanelLeft; x < a.width() - kPanelLeft; ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        largest = std::max(largest, std::abs(a.pixel(x, y)[channel] - b.pixel(x, y)[channel]));
+      }
+    }
+  }
+  return largest;
+}
+
+TEST_P(ItemPanelBandTest, NoHairShowsBetweenTheItemPanelAndTheToolBar) {
+  const BandCase& c = GetParam();
+  if (!pagestest::artPackBuilt()) GTEST_SKIP() << "the art pack is not built";
+  MakeupRig m(c.character, c.stageHeight, testkit::EngineHarness::Drawing::Gl);
+  game::state().look(c.character).hair = {c.style, "03"};
+  MakeupRig::finishGuides();
+  ASSERT_TRUE(m.show());
+  // From inside the panel's lower edge down to the bar's white line under its
+  // scallops, in the screen's pixels.
+  const auto topOf = [&m](const char* name) {
+    const engine::DisplayObject& object = *m.child(name);
+    return m.centreOf(object).y - object.height() / 2;
+  };
+  const int top = static_cast<int>(topOf("makeupMinorBar") + 210);
+  const int bottom = static_cast<int>(topOf("makeupBar") + 12);
+  std::vector<engine::DisplayObject*> faceLayers;
+  for (const std::string& name : m.childNames()) {
+    if (name == "makeupMinorBar") break;
+    if (name != "background") faceLayers.push_back(m.child(name));
+  }
+  constexpr int kThroughThePanel = 16;  // the panel lets a twentieth of what is under it through
+  for (int tool : {1, 3, 4, 5}) {  // the tools whose items stand on the panel
+    if (tool > 1) {
+      ASSERT_TRUE(m.chooseTool(tool));
+    }
+    m.frames(2);
+    const engine::Bitmap withFace = m.rig().harness().capture();
+    for (engine::DisplayObject* layer : faceLayers) layer->setVisible(false);
+    const engine::Bitmap withoutFace = m.rig().harness().capture();
+    for (engine::DisplayObject* layer : faceLayers) layer->setVisible(true);
+    EXPECT_LE(largestDifference(withFace, withoutFace, top, bottom), kThroughThePanel) << "tool " << tool;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongHair, ItemPanelBandTest,
+                         ::testing::Values(BandCase{2, "13", 1024}, BandCase{2, "13", 1366}, BandCase{1, "11", 1024},
+                                           BandCase{1, "17", 1366}),
+                         [](const auto& info) {
+                           const BandCase& c = info.param;
+                           return std::string(c.character == 1 ? "Tivana" : "Zuli") + "Style" + c.style + "On" +
+                                  std::to_string(static_cast<int>(c.stageHeight));
                          });
 
 }  // namespace

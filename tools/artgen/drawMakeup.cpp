@@ -82,6 +82,24 @@ void chosenMarker(Canvas& c) {
   c.restore();
 }
 
+// The item panel over the tool bar, its rounded top 6 below the picture's top.
+// Its sides run straight down past its bottom edge, where the bar is laid over
+// it, so that no gap opens between the panel and the bar's scallops.
+const Colour kItemPanelColour = Colour::hex(0xFFF0F6, 0.95);
+constexpr double kScallopDepth = 13;  // the bar's scallops fill its top 12 only in part
+void itemPanel(Canvas& c) {
+  constexpr double kLeft = 6, kTop = 6, kRadius = 40, kBeyond = 10;
+  const double right = c.width() - kLeft, bottom = c.height() + kBeyond;
+  c.moveTo(kLeft, bottom);
+  c.lineTo(kLeft, kTop + kRadius);
+  c.arc(kLeft + kRadius, kTop + kRadius, kRadius, kPi, 1.5 * kPi);
+  c.lineTo(right - kRadius, kTop);
+  c.arc(right - kRadius, kTop + kRadius, kRadius, 1.5 * kPi, 2 * kPi);
+  c.lineTo(right, bottom);
+  c.closePath();
+  c.fillThenStroke(kItemPanelColour, ui::kPink, 6);
+}
+
 void addPageAtlas(Catalog& catalog) {
   AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
   page.frame("tivanaCute", 350, 440, [](Canvas& c) {
@@ -100,11 +118,14 @@ void addPageAtlas(Catalog& catalog) {
     enterCloseUp(c, {10.15, 640});
     drawSalonTop(c, Who::Zuli);
   });
-  page.frame("makeupBar", 768, 130, [](Canvas& c) { toolBar(c, ui::kLightPink, ui::kHotPink); });
-  page.frame("makeupMinorBar", 768, 220, [](Canvas& c) {
-    c.roundRect(6, 6, 756, 208, 40);
-    c.fillThenStroke(Colour::hex(0xFFF0F6, 0.95), ui::kPink, 6);
+  page.frame("makeupBar", 768, 130, [](Canvas& c) {
+    // A solid band behind the scallops, in the item panel's colour, so that
+    // the long hair under the panel never shows through the gaps between them.
+    c.rect(0, 0, c.width(), kScallopDepth);
+    c.fill(kItemPanelColour.withAlpha(1));
+    toolBar(c, ui::kLightPink, ui::kHotPink);
   });
+  page.frame("makeupMinorBar", 768, 220, itemPanel);
   page.frame("butLeft1", 84, 112, [](Canvas& c) { stripArrow(c, false, false); });
   page.frame("butLeft2", 84, 112, [](Canvas& c) { stripArrow(c, false, true); });
   page.frame("butRight1", 84, 112, [](Canvas& c) { stripArrow(c, true, false); });
