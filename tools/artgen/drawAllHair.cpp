@@ -15,7 +15,7 @@ void addAllHairArt(Catalog& catalog) {
     });
   }
   addCutHairPieces(catalog.atlas("assetAllHair/hair00color01A.png"), catalog.atlas("assetAllHair/hair00color01B.png"),
-                   storedCutCorners());
+                   game::layout::kStoredCutPieces, kStoredCutHeights);
 }
 
 }  // namespace artgen

@@ -460,7 +460,7 @@ void addHairArt(Catalog& catalog) {
   AtlasEntry& liveHead = catalog.atlas("assetHair/bigHair1.png");
   AtlasEntry& liveSides = catalog.atlas("assetHair/bigHair2.png");
   liveHead.tint = liveSides.tint = hairColour::tint(2);
-  addCutHairPieces(liveHead, liveSides, liveCutCorners());
+  addCutHairPieces(liveHead, liveSides, game::layout::kLiveCutPieces, kLiveCutHeights);
 }
 
 }  // namespace artgen

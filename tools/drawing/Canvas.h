@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geom/Rect.h"
 #include "tools/drawing/Colour.h"
 
 namespace artgen {
@@ -13,10 +14,9 @@ namespace artgen {
 // Half a turn: angles of the drawing are in radians.
 inline constexpr double kPi = std::numbers::pi;
 
-struct Point {
-  double x;
-  double y;
-};
+// The game's own point, so that the drawing reads the placements it shares
+// with the game (game/layout/) as they are.
+using Point = engine::Point;
 
 // Flat vector drawing on one picture or frame, y down, in pixels. Shapes are
 // built as paths and then filled or stroked; the path is cleared afterwards.

@@ -1,6 +1,7 @@
 #include "game/pages/hair/CutStage.h"
 
 #include "game/core/MyShare.h"
+#include "game/layout/CutHairPieces.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/pages/hair/CutGuide.h"
@@ -22,19 +23,6 @@ constexpr int kNamedTint = 1;  // a named style is always shown in colour "02"
 constexpr double kSmokeFps = 20, kReturnClipFps = 30;
 constexpr engine::Point kSmokeAt{205, 325}, kReturnClipAt{205, -532.4};
 constexpr CutLevels kFullLength{1, 1, 1, 1, 1, 1};
-
-// The live hair's pieces stand as the stored ones, but for four.
-const look::CutPiecePositions& livePieces() {
-  static const look::CutPiecePositions places = [] {
-    look::CutPiecePositions moved = look::standardCutPieces();
-    moved.left[4] = {419.5, 346};
-    moved.right[0] = {190, 613};
-    moved.right[5] = {193, 246.5};
-    moved.head[0] = {271.025, 292.325};
-    return moved;
-  }();
-  return places;
-}
 
 engine::Point pagePoint(const engine::Touch& touch) { return {touch.globalX, touch.globalY - state().ratioY2}; }
 
@@ -60,7 +48,8 @@ void CutStage::begin() {
 }
 
 void CutStage::prepareCut() {
-  hairDesign_ = buildCutHair(page_.textures().bigHair1.get(), page_.textures().bigHair2.get(), livePieces());
+  hairDesign_ = buildCutHair(page_.textures().bigHair1.get(), page_.textures().bigHair2.get(),
+                             layout::kLiveCutPieces);
   hairDesign_.group->setName("hairDesign");
   page_.addChild(hairDesign_.group);
   live_ = std::make_unique<LiveCut>(page_.arrayCutHair(), hairDesign_);

@@ -19,12 +19,6 @@ const FacePositions kZuliFace{
     {{{398.75, 329.875}, {284.025, 328.875}, {401.55, 325.575}, {277.275, 325.575},
       {400.7, 325.75}, {270.7, 325.75}, {400.5, 321.075}, {265.5, 322.075}}}};
 
-const CutPiecePositions kCutPieces{
-    {{{405, 593.5}, {415.5, 571.5}, {416.5, 525.5}, {422, 466}, {419.575, 410.725}, {429, 277}}},
-    {{{189, 612}, {186.5, 568.5}, {192, 510}, {188, 450}, {192, 396}, {193, 249}}},
-    {{{270.5, 291.325}, {267.275, 288.225}, {264.175, 284.4}, {260, 279}, {271.5, 272.025}}},
-    {230.5, 136.5}};
-
 const HandTable kTivanaHands{
     {{{313.15, 661.45, 25.9, 1, -22.5},
       {334.5, 666.05, 34.1, 1, -29.4},
@@ -81,7 +75,6 @@ engine::Point FacePositions::lash(Side side, int level) const {
 }
 
 const FacePositions& standardFace(int character) { return character == 2 ? kZuliFace : kTivanaFace; }
-const CutPiecePositions& standardCutPieces() { return kCutPieces; }
 const HandTable& standardHands(int character) { return character == 2 ? kZuliHands : kTivanaHands; }
 
 }  // namespace game::look

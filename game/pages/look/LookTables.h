@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/geom/Rect.h"
+#include "game/layout/CutHairPieces.h"
 #include "game/pages/look/LookNames.h"
 
 namespace game::look {
@@ -26,12 +27,8 @@ struct FacePositions {
 const FacePositions& standardFace(int character);
 
 // Where the free cut's pieces go inside the hair group; piece 1 is the lowest.
-struct CutPiecePositions {
-  std::array<engine::Point, 6> left, right;
-  std::array<engine::Point, 5> head;
-  engine::Point cap;
-};
-const CutPiecePositions& standardCutPieces();
+using layout::CutPiecePositions;
+inline const CutPiecePositions& standardCutPieces() { return layout::kStoredCutPieces; }
 
 // One hand picture: origin, scale in percent, direction (-1 mirrors) and angle in degrees.
 struct HandRow {
