@@ -10,10 +10,11 @@
 #include "engine/audio/SoundOutput.h"
 #include "game/core/Music.h"
 #include "game/core/SharedState.h"
+#include "tests/support/TestFolders.h"
 
 namespace hubtest {
 
-std::string assetFolder() { return std::string(TEST_OUTPUT_DIR) + "/../assets"; }
+std::string assetFolder() { return testkit::artPackFolder(); }
 
 void HubTest::SetUp() {
   game::state() = game::SharedState{};

@@ -85,7 +85,7 @@ std::string fixtureAssetRoot() {
   return root;
 }
 
-std::string artPackRoot() { return std::string(TEST_OUTPUT_DIR) + "/../assets"; }
+std::string artPackRoot() { return testkit::artPackFolder(); }
 
 bool artPackBuilt() { return std::filesystem::exists(artPackRoot() + "/assetMain/characterAsset.png"); }
 

@@ -62,7 +62,7 @@ class Walk : public ::testing::Test {
     engine::StoredRecord::setDataFolder("");
   }
 
-  static std::string packFolder() { return std::string(TEST_OUTPUT_DIR) + "/../assets"; }
+  static std::string packFolder() { return testkit::artPackFolder(); }
 
   Main& hub() { return *app_->hub(); }
   const FacePtr& page() { return hub().currentPage(); }

@@ -52,4 +52,6 @@ std::string processFolder(const std::string& tag) {
   return folder.string();
 }
 
+std::string artPackFolder() { return (fs::path(TEST_OUTPUT_DIR).parent_path() / "assets").string(); }
+
 }  // namespace testkit

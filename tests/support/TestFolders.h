@@ -10,5 +10,8 @@ namespace testkit {
 std::string freshTestFolder(const std::string& tag = "");
 // A folder for this test process, made once and removed when the process ends.
 std::string processFolder(const std::string& tag);
+// The art pack the build draws, beside the test output folder (named without
+// "..", which would only resolve once the output folder exists).
+std::string artPackFolder();
 
 }  // namespace testkit
