@@ -94,7 +94,7 @@ TEST(CutHairPieces, EachSideFallsWithoutGapsAtEveryCut) {
   for (int cut = 1; cut <= 6; ++cut) {
     const Pieces pieces = freeCut({1, 1, cut, 1, cut, 1});
     const Coverage hair(pieces.sides, kLeft, kTop, kWidth, kHeight);
-    for (const auto [from, to] : {std::pair{kLeft, kMiddle}, std::pair{kMiddle, kLeft + kWidth}}) {
+    for (const auto& [from, to] : {std::pair{kLeft, kMiddle}, std::pair{kMiddle, kLeft + kWidth}}) {
       const int bottom = lowestRow(hair, from, to) - kPoints;
       for (int y = kBelowFringe; y < bottom; ++y) {
         ASSERT_LE(runsOnRow(hair, y, from, to), 1) << "cut " << cut << ", row " << y << ", columns from " << from;
