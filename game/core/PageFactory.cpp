@@ -17,13 +17,12 @@ std::map<int, PageEntry>& pages() {
   return table;
 }
 
-// The stand-ins, then the built pages, before the first registration or page.
+// The pages, before the first registration or page.
 void registerOnce() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  registerStandInPages();
-  registerBuiltPages();
+  registerPages();
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 
 namespace game {
 
-// Makes the page of a page number (1 Title .. 7 Option). Every page starts
-// with a stand-in (game/pages/standin); the pages that are built replace
-// theirs in registerBuiltPages() (game/pages/PageRegistry.cpp), which the
-// factory calls once, after the stand-ins, before the first page is made.
+// Makes the page of a page number (1 Title .. 7 Option). The pages are
+// registered by registerPages() (game/pages/PageRegistry.cpp), which the
+// factory calls once, before the first registration or page.
 class PageFactory {
  public:
   using Maker = std::function<FacePtr()>;
@@ -28,9 +27,7 @@ class PageFactory {
   static std::vector<engine::PictureRequest> picturesOf(int pageNumber);
 };
 
-// The stand-in pages, registered first (game/pages/standin).
-void registerStandInPages();
-// The built pages, registered after the stand-ins (game/pages/PageRegistry.cpp).
-void registerBuiltPages();
+// The seven pages (game/pages/PageRegistry.cpp).
+void registerPages();
 
 }  // namespace game

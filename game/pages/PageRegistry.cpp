@@ -1,6 +1,6 @@
-// The pages that are built replace their stand-ins here. Registration is an
-// explicit list (not static initialisers) so that the linker keeps every
-// page of the static library.
+// The seven pages and the pictures each loads. Registration is an explicit
+// list (not static initialisers) so that the linker keeps every page of the
+// static library.
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
 #include "game/pages/hair/Hair.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-void registerBuiltPages() {
+void registerPages() {
   PageFactory::registerPage(kTitle, [] { return std::make_shared<Title>(); }, Title::picturesAhead);
   PageFactory::registerPage(kHair, [] { return std::make_shared<Hair>(); }, Hair::picturesAhead);
   PageFactory::registerPage(kMakeup, [] { return std::make_shared<Makeup>(); }, Makeup::picturesAhead);

@@ -17,8 +17,8 @@ namespace hubtest {
 std::string assetFolder();
 
 // The whole game on the virtual clock without drawing: the application, its
-// hub and stand-in pages, sounds recorded, the stored game in a fresh
-// folder of its own, loads waited for before every frame.
+// hub and pages, sounds recorded, the stored game in a fresh folder of its
+// own, loads waited for before every frame.
 class HubTest : public ::testing::Test {
  protected:
   void SetUp() override;
