@@ -5,12 +5,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/display/Stage.h"
-#include "game/core/Asset.h"
 #include "game/core/Music.h"
 #include "game/core/MyShare.h"
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
 #include "game/pages/look/LookLoads.h"
+#include "game/pages/look/PageParts.h"
 #include "game/services/SocialShare.h"
 #include "game/shell/TivanaSalonProject.h"
 
@@ -18,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr double kFadeStep = 0.05;
-constexpr double kCaptionStep = 5;
-constexpr double kCaptionTop = -100;
 constexpr int kLastHubStep = 11;
 
 bool hasMenu(int page) { return page >= kHair && page <= kTravel; }
@@ -45,24 +43,6 @@ std::vector<EffectFile> effectFiles(int page) {
   }
 }
 
-struct Caption {
-  const char* thai;
-  const char* english;
-};
-// Pages 2 to 6.
-constexpr std::array<Caption, 5> kCaptions = {{{"ตัดแต่งทรงผม", "Hairdressing"},
-                                               {"ย้อมสีผม", "Hair dye"},
-                                               {"แต่งหน้า", "Make Up"},
-                                               {"ทำเล็บ", "Manicure"},
-                                               {"ท่องเที่ยว", "Travel"}}};
-
-// Name plates of the title's character choice: big (scale 1.08) and small, before plusbar.
-struct PlatePlace {
-  engine::Point big, small;
-};
-constexpr std::array<PlatePlace, 2> kPlates = {{{{67.75, 776.95}, {78.25, 779.55}},
-                                                {{498.85, 793.35}, {505.55, 795.3}}}};
-
 // The hub's own pictures, in its chain's order (the title atlas comes second).
 const char* const kWaitCoverFile = "assetMain/loading2.png";
 const char* const kTitleAtlasFile = "assetMain/titleAsset.png";
@@ -70,8 +50,6 @@ const char* const kLogoFile = "assetMain/newlogo.png";
 const char* const kLoadingPictureFile = "assetMain/loading.png";
 const char* const kTravelAtlasFile = "assetTravel/travelAsset.png";
 const char* const kCameraAtlasFile = "assetMain/cameraAsset.png";
-const std::array<const char*, 3> kExitFiles = {"exitapp/exitbg_2.png", "exitapp/exitexit_2.png",
-                                               "exitapp/exitresume_2.png"};
 
 // The title atlas darkened (the menu's pressed buttons and marks), tinted on a picture worker.
 engine::PictureRequest darkTitleAtlas() { return {kTitleAtlasFile, Face::ctrans(8)}; }
@@ -79,7 +57,7 @@ engine::PictureRequest darkTitleAtlas() { return {kTitleAtlasFile, Face::ctrans(
 std::vector<engine::PictureRequest> hubPictures() {
   std::vector<engine::PictureRequest> pictures{kWaitCoverFile,      kTitleAtlasFile,  darkTitleAtlas(), kLogoFile,
                                                kLoadingPictureFile, kTravelAtlasFile, kCameraAtlasFile};
-  pictures.insert(pictures.end(), kExitFiles.begin(), kExitFiles.end());
+  pictures.insert(pictures.end(), ExitDialog::kFiles.begin(), ExitDialog::kFiles.end());
   return pictures;
 }
 
@@ -105,10 +83,8 @@ int resumedPage() {
 look::LookFile atlasFile(const std::string& path) { return {path, LoadChain::descriptionName(path)}; }
 
 engine::ImagePtr imageAt(const std::string& name, const engine::TexturePtr& texture, double x, double y,
-                         double alpha = 1) {
-  auto image = std::make_shared<engine::Image>(texture);
-  image->setName(name);
-  image->setPosition(x, y);
+                         double alpha) {
+  auto image = namedImage(texture, name, {x, y});
   image->setAlpha(alpha);
   return image;
 }
@@ -134,7 +110,7 @@ void Main::addStage() {
   shared.fashionPage = 1;
   myTimer_ = std::make_unique<engine::Timer>(500, 1);
   myTimer3_ = std::make_unique<engine::Timer>(3000, 1);
-  timerLabel_ = std::make_unique<engine::Timer>(2500, 1);
+  caption_.makeTimer();
   shared.allGuide = freshGuideProgress();
   const engine::Stage* onStage = stage();
   const double stageWidth = onStage ? onStage->stageWidth() : 768;
@@ -204,9 +180,9 @@ void Main::loadAllTexture(int step) {
     case 4: return loadTexture(loadTexture_, kLoadingPictureFile, textureLoadTitle_);
     case 5: return loadAtlas(loadTexture_, atlasFile(kTravelAtlasFile), shared.textureTravelAsset);
     case 6: return loadAtlas(loadTexture_, atlasFile(kCameraAtlasFile), shared.textureCameraAsset);
-    case 7: return loadTexture(loadTexture_, kExitFiles[0], exitBgTexture_);
-    case 8: return loadTexture(loadTexture_, kExitFiles[1], exitExitTexture_);
-    case 9: return loadTexture(loadTexture_, kExitFiles[2], exitResumeTexture_);
+    case 7:
+    case 8:
+    case 9: return loadTexture(loadTexture_, ExitDialog::kFiles[step - 7], exitDialog_.picture(step - 7));
     case 10:
       if (imgMaskMenu_) imgMaskMenu_->dispose();
       imgMaskMenu_ = std::make_shared<engine::Quad>(768, 1366, 0xFFFFFF);
@@ -235,11 +211,11 @@ void Main::loadTitleAtlases() {
 
 void Main::afterChain() {
   SharedState& shared = state();
-  buildExitDialog();
+  exitDialog_.build();
   buildLogo();
   removeAndDispose(bgLogoQuad_);
   if (!shared.everPlay) {
-    fade("logo", imgLogo_, kFadeStep, [this] { after(myTimer3_, [this] { delayfinish3(); }); });
+    frames_.fade("logo", imgLogo_, kFadeStep, [this] { FrameSteps::after(*myTimer3_, [this] { delayfinish3(); }); });
     return;
   }
   shared.firstTime = false;
@@ -247,19 +223,6 @@ void Main::afterChain() {
   release(textureLogo_);
   release(textureLoadTitle_);
   delayfinish4();
-}
-
-void Main::buildExitDialog() {
-  const double ratioY2 = state().ratioY2;
-  auto cover = std::make_shared<engine::Quad>(768, 1366, 0x000000);
-  cover->setAlpha(0.7);
-  cover->setName("exitCover");
-  auto resume = imageAt("resume", exitResumeTexture_, 158.65, 544.4 + ratioY2);
-  auto exit = imageAt("exit", exitExitTexture_, 396.85, 544.4 + ratioY2);
-  for (const auto& button : {resume, exit}) {
-    button->addEventListener(engine::events::kTouch, [this](engine::Event& event) { onBTN(event); });
-  }
-  exitDialog_ = {cover, imageAt("exitBg", exitBgTexture_, 101.85, 312.4 + ratioY2), resume, exit};
 }
 
 void Main::buildLogo() {
@@ -271,7 +234,7 @@ void Main::buildLogo() {
 
 void Main::delayfinish3() {
   myTimer3_->stop();
-  fade("logo", imgLogo_, -kFadeStep, [this] { showLoadingPicture(); });
+  frames_.fade("logo", imgLogo_, -kFadeStep, [this] { showLoadingPicture(); });
   // A trip to the background before the first title makes the return a cold
   // start again, logo and all; the start it interrupted has counted already.
   if (startCounted_) return;
@@ -291,7 +254,8 @@ void Main::showLoadingPicture() {
   removeAndDispose(imgLogo_);
   imgLoadTitle_ = imageAt("imgLoadTitle", textureLoadTitle_, 0, state().ratioY, 0);
   addChild(imgLoadTitle_);
-  fade("loadingPicture", imgLoadTitle_, kFadeStep, [this] { after(myTimer3_, [this] { delayfinish4(); }); });
+  frames_.fade("loadingPicture", imgLoadTitle_, kFadeStep,
+               [this] { FrameSteps::after(*myTimer3_, [this] { delayfinish4(); }); });
 }
 
 void Main::delayfinish4() {
@@ -303,60 +267,35 @@ void Main::delayfinish4() {
   buildPage(shared.goPage);
 }
 
-// ------------------------------------------------------------- exit dialog
-
-void Main::addRemoveExit(bool show) {
-  if (exitDialog_.empty() || show == exitShowing_) return;
-  exitShowing_ = show;
-  for (const auto& part : exitDialog_) {
-    if (show) {
-      addChild(part);
-    } else {
-      removeChild(part);
-    }
-  }
-}
-
-void Main::onBTN(engine::Event& event) {
-  const auto& touch = static_cast<engine::TouchEvent&>(event);
-  const auto* target = dynamic_cast<engine::DisplayObject*>(event.currentTarget());
-  if (!target || !touch.touchOn(target, engine::TouchPhase::Began)) return;
-  if (target->name() == "resume") {
-    addRemoveExit(false);
-  } else if (exitApp_) {
-    exitApp_();
-  }
-}
-
-void Main::keepExitDialogOnTop() {
-  if (!exitShowing_) return;
-  const int first = numChildren() - static_cast<int>(exitDialog_.size());
-  for (size_t i = 0; i < exitDialog_.size(); ++i) {
-    if (getChildAt(first + static_cast<int>(i)) != exitDialog_[i]) {
-      for (const auto& part : exitDialog_) setChildIndex(part.get(), numChildren() - 1);
-      return;
-    }
-  }
-}
-
+// The exit dialog stays on top of whatever went on the hub since it was shown.
 engine::DisplayObject* Main::hitTest(double lx, double ly) {
-  keepExitDialogOnTop();
+  exitDialog_.keepOnTop();
   return Face::hitTest(lx, ly);
 }
 
 void Main::render(engine::Painter& painter, const engine::RenderState& renderState) {
-  keepExitDialogOnTop();
+  exitDialog_.keepOnTop();
   Face::render(painter, renderState);
 }
 
 // ------------------------------------------------------------- page change
 
 void Main::startPageChange(int page) {
-  disarmCharacterChoice();
+  choice_.disarm();
   state().goPage = page;
   // The page's pictures decode while the cover fades in and waits.
   expectPictures({}, page);
   addWaitCover();
+  loadPageIn();
+}
+
+void Main::coverFor(int page) {
+  addWaitCover();
+  expectPictures({}, page);
+}
+
+void Main::changeUnderCover(int page) {
+  state().goPage = page;
   loadPageIn();
 }
 
@@ -367,7 +306,8 @@ void Main::addWaitCover() {
 }
 
 void Main::loadPageIn() {
-  fade("loadPageIn", imgWaitBG_, kFadeStep, [this] { after(myTimer_, [this] { delayfinish1(); }); });
+  frames_.fade("loadPageIn", imgWaitBG_, kFadeStep,
+               [this] { FrameSteps::after(*myTimer_, [this] { delayfinish1(); }); });
 }
 
 void Main::delayfinish1() {
@@ -421,10 +361,10 @@ void Main::showpage2(int page) {
 void Main::afterChange() {
   LoadChain::ahead().drop();
   if (!imgWaitBG_) return;
-  removeCaption();
+  caption_.removeCaption();
   if (state().goPage != kTravel) music().playBG("bgmusic");
   const bool captioned = hasCaption(state().goPage);
-  everyFrame(
+  frames_.everyFrame(
       "loadPageOut",
       [this, captioned] {
         if (auto button = getChildByName("btnmenu1"); button && captioned) {
@@ -439,68 +379,13 @@ void Main::afterChange() {
 
 void Main::coverGone() {
   const int page = state().goPage;
-  if (hasCaption(page)) createLabel(page);
+  if (hasCaption(page)) caption_.createLabel(page);
   removeAndDispose(imgWaitBG_);
   if (auto button = getChildByName("btnmenu1"); button && hasCaption(page)) button->setTouchable(true);
-  if (page == kTitle) armCharacterChoice();
+  if (page == kTitle) choice_.arm();
 }
 
-// ----------------------------------------------------------------- caption
-
-void Main::createLabel(int page) {
-  if (page < kHair || page > kTravel) return;
-  auto caption = std::make_shared<engine::Container>();
-  caption->setPosition(208, kCaptionTop);
-  caption->setTouchable(false);
-  if (const auto& atlas = state().texturetitleAsset; atlas && atlas->getTexture("label")) {
-    caption->addChild(std::make_shared<engine::Image>(atlas->getTexture("label")));
-  }
-  const bool thai = state().mainlng == "th";
-  const Caption& text = kCaptions[page - kHair];
-  engine::TextFormat format;
-  format.font = Asset::kBoldFontName;
-  format.size = 60;
-  format.bold = true;
-  format.rgb = 0xE5588E;
-  format.vAlign = engine::VAlign::Center;
-  auto field = std::make_shared<engine::TextField>(302, 83, thai ? text.thai : text.english, format);
-  field->setGlow(engine::GlowFilter{0xFFF6D9, 3, 3});
-  field->setPosition(25, thai ? 2 : -3);
-  field->setName("txtLabel");
-  caption->addChild(field);
-  caption->setName("sprLabel");
-  // Directly below the menu's veil, so the menu and whatever lies above it cover the caption.
-  const auto button = getChildByName("btnmenu1");
-  addChildAt(caption, button ? getChildIndex(button.get()) - 1 : numChildren());
-  sprLabel_ = caption;
-  everyFrame(
-      "labeldown",
-      [caption] {
-        caption->setY(caption->y() + kCaptionStep);
-        return caption->y() >= 0;
-      },
-      [this] { after(timerLabel_, [this] { godown(); }); });
-}
-
-void Main::godown() {
-  auto caption = sprLabel_;
-  everyFrame(
-      "labelup",
-      [caption] {
-        caption->setY(caption->y() - kCaptionStep);
-        return caption->y() <= kCaptionTop;
-      },
-      [this] { removeCaption(); });
-}
-
-void Main::removeCaption() {
-  if (timerLabel_) timerLabel_->stop();
-  stopFrame("labeldown");
-  stopFrame("labelup");
-  removeAndDispose(sprLabel_);
-}
-
-// ------------------------------------------------ title and character choice
+// --------------------------------------------------- title and options
 
 void Main::gototitle() {
   music().playBG("bgmusic");
@@ -510,10 +395,10 @@ void Main::gototitle() {
     release(textureLogo_);
     release(textureLoadTitle_);
     removeAndDispose(imgLoadTitle_);
-    armCharacterChoice();
+    choice_.arm();
   };
   if (!imgLoadTitle_) return done();
-  fade("loadingPicture", imgLoadTitle_, -kFadeStep, done);
+  frames_.fade("loadingPicture", imgLoadTitle_, -kFadeStep, done);
 }
 
 void Main::gooption() {
@@ -521,69 +406,6 @@ void Main::gooption() {
 }
 
 void Main::gotitle() { startPageChange(kTitle); }
-
-void Main::armCharacterChoice() {
-  disarmCharacterChoice();
-  touchSelect_ = addEventListener(engine::events::kTouch, [this](engine::Event& event) { touchSelect(event); });
-}
-
-void Main::disarmCharacterChoice() {
-  if (touchSelect_ == 0) return;
-  removeEventListener(engine::events::kTouch, touchSelect_);
-  touchSelect_ = 0;
-}
-
-bool Main::inChoiceBand(double y) const {
-  const double ratioY2 = state().ratioY2;
-  return y >= 210 + ratioY2 && y <= 860 + ratioY2 + state().titlePlusbar();
-}
-
-void Main::touchSelect(engine::Event& event) {
-  const engine::Touch& touch = static_cast<engine::TouchEvent&>(event).touch();
-  // Only touches on the title count: not the exit dialog's, nor a cover's.
-  if (exitShowing_ || !page_ || !touch.target || !touch.target->isDescendantOf(page_.get())) return;
-  const bool inside = inChoiceBand(touch.globalY);
-  const int half = touch.globalX <= 384 ? 1 : 2;
-  switch (touch.phase) {
-    case engine::TouchPhase::Began:
-      hitbtn_ = inside;
-      if (!inside) return;
-      SoundLoad::play("press");
-      fontbtn(half, true);
-      return;
-    case engine::TouchPhase::Moved:
-      fontbtn(half, inside);
-      fontbtn(3 - half, false);
-      return;
-    case engine::TouchPhase::Ended:
-      fontbtn(1, false);
-      fontbtn(2, false);
-      if (!hitbtn_ || !inside) return;
-      disarmCharacterChoice();
-      addWaitCover();
-      state().selChar = half;
-      // Her hair page's pictures decode while her name is called and the cover fades in.
-      expectPictures({}, kHair);
-      voice_ = SoundLoad::play(half == 1 ? "tivana" : "zuli", [this] { soundEnd(); });
-      return;
-  }
-}
-
-void Main::fontbtn(int character, bool big) {
-  const auto plate = page_ ? page_->member(character == 1 ? "imgFontTivana" : "imgFontZuli") : nullptr;
-  if (!plate) return;
-  const PlatePlace& place = kPlates[character - 1];
-  const engine::Point at = big ? place.big : place.small;
-  plate->setScale(big ? 1.08 : 1);
-  plate->setPosition(at.x, at.y + state().titlePlusbar());
-}
-
-void Main::soundEnd() {
-  voice_->dispose();
-  voice_.reset();
-  state().goPage = kHair;
-  loadPageIn();
-}
 
 // ---------------------------------------------------------------- teardown
 
@@ -600,10 +422,9 @@ void Main::delAll() {
   takeDownPage();
   tearDownHubParts();
   purge(*this);
-  for (auto* object : {&bgLogoQuad_, &imgLogo_, &imgLoadTitle_, &imgWaitBG_, &sprLabel_}) removeAndDispose(*object);
-  for (auto& part : exitDialog_) part->dispose();
-  exitDialog_.clear();
-  exitShowing_ = false;
+  for (auto* object : {&bgLogoQuad_, &imgLogo_, &imgLoadTitle_, &imgWaitBG_}) removeAndDispose(*object);
+  caption_.removeCaption();
+  exitDialog_.dispose();
   if (imgMaskMenu_) imgMaskMenu_->dispose();
   imgMaskMenu_.reset();
   freeSharedTextures();
@@ -622,20 +443,15 @@ void Main::reStart() {
 void Main::cancelPendingWork() {
   myTimer_.reset();
   myTimer3_.reset();
-  timerLabel_.reset();
+  caption_.cancel();
   loadTexture_.cancel();
   effectChain_.cancel();
   LoadChain::ahead().drop();
   coverTween_.reset();
   if (auto* engine = engine::Engine::current(); engine && showpageCall_ != 0) engine->clock().cancel(showpageCall_);
   showpageCall_ = 0;
-  if (voice_) {
-    voice_->stop();
-    voice_->dispose();
-    voice_.reset();
-  }
-  while (!frameHandlers_.empty()) stopFrame(frameHandlers_.begin()->first);
-  disarmCharacterChoice();
+  choice_.cancel();
+  frames_.stopAll();
 }
 
 void Main::takeDownPage() {
@@ -661,10 +477,10 @@ void Main::freeSharedTextures() {
     release(*atlas);
   }
   freeEffectAtlases();
-  for (auto* texture : {&shared.textureWaitBG, &shared.textureBlankStrip, &textureLogo_, &textureLoadTitle_,
-                        &exitBgTexture_, &exitExitTexture_, &exitResumeTexture_}) {
+  for (auto* texture : {&shared.textureWaitBG, &shared.textureBlankStrip, &textureLogo_, &textureLoadTitle_}) {
     release(*texture);
   }
+  exitDialog_.freePictures();
 }
 
 // ------------------------------------------------------------- hook points
@@ -680,41 +496,6 @@ void Main::shareEnded() { menu_->camera().popup().shareEnded(); }
 void Main::tearDownHubParts() {
   menu_->tearDown();
   if (const auto& facebook = state().conFacebook) facebook->dropPost();
-}
-
-// ----------------------------------------------------------- frame helpers
-
-void Main::everyFrame(const std::string& key, std::function<bool()> step, std::function<void()> done) {
-  stopFrame(key);
-  frameHandlers_[key] = addEventListener(engine::events::kEnterFrame, [this, key, step, done](engine::Event&) {
-    if (!step()) return;
-    stopFrame(key);
-    if (done) done();
-  });
-}
-
-void Main::stopFrame(const std::string& key) {
-  const auto found = frameHandlers_.find(key);
-  if (found == frameHandlers_.end()) return;
-  removeEventListener(engine::events::kEnterFrame, found->second);
-  frameHandlers_.erase(found);
-}
-
-void Main::fade(const std::string& key, const engine::DisplayObjectPtr& object, double delta,
-                std::function<void()> done) {
-  everyFrame(
-      key,
-      [object, delta] {
-        object->setAlpha(object->alpha() + delta);
-        return delta > 0 ? object->alpha() >= 1 : object->alpha() <= 0;
-      },
-      std::move(done));
-}
-
-void Main::after(std::unique_ptr<engine::Timer>& timer, std::function<void()> done) {
-  timer->reset();
-  timer->onComplete(std::move(done));
-  timer->start();
 }
 
 }  // namespace game

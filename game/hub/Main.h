@@ -1,6 +1,8 @@
 #pragma once
 // The hub: the engine's root, which starts the game, shows one page at a
-// time and changes pages under the wait cover.
+// time and changes pages under the wait cover. Beside it in this folder
+// stand the parts it holds: the exit dialog, the page caption, the title's
+// character choice and the menu (with the camera pop-up and the travel bar).
 //
 // Hook points for the menu, the camera pop-up and the travel bar:
 //  - showMenu()        the page change has just added a page 2..6 at index 0;
@@ -19,21 +21,20 @@
 // the shared state (state(): nowPage, goPage, ratioY, textures) and sounds
 // (SoundLoad::play). The hooks hand over to menu().
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/input/Touch.h"
 #include "engine/runtime/Timer.h"
 #include "engine/runtime/Tween.h"
-#include "engine/text/TextField.h"
 #include "engine/time/EngineClock.h"
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
-#include "game/core/SoundLoad.h"
+#include "game/hub/Caption.h"
+#include "game/hub/CharacterChoice.h"
+#include "game/hub/ExitDialog.h"
+#include "game/hub/FrameSteps.h"
 #include "game/hub/Menu.h"
 
 namespace game {
@@ -52,15 +53,20 @@ class Main : public Face {
   // Shows (true) or hides the exit dialog; showing does nothing before the
   // dialog is built or while it shows. While it shows it stays on top of
   // everything the hub holds and takes every touch.
-  void addRemoveExit(bool show);
-  bool exitDialogShowing() const { return exitShowing_; }
+  void addRemoveExit(bool show) { exitDialog_.addRemoveExit(show); }
+  bool exitDialogShowing() const { return exitDialog_.showing(); }
   // What the dialog's "exit" does (the application's exitapp).
-  void setExitApp(std::function<void()> exitApp) { exitApp_ = std::move(exitApp); }
+  void setExitApp(std::function<void()> exitApp) { exitDialog_.setExitApp(std::move(exitApp)); }
 
   // Starts a change to `page`: a new wait cover on top, fading in, then the
   // old page goes, the effect atlases load (pages 2..5) and the new page is
   // built. The cover takes every touch until the new page is ready.
   void startPageChange(int page);
+  // The character choice's change, in two halves: a new wait cover on top
+  // (alpha 0) with the pictures on the way to `page` decoding behind it,
+  // then, once her name has been called, the change itself.
+  void coverFor(int page);
+  void changeUnderCover(int page);
   // The page shown (or being built), or null.
   const FacePtr& currentPage() const { return page_; }
   // The menu's veil: a white quad 768 x 1366 at alpha 0, made at every hub start.
@@ -92,14 +98,11 @@ class Main : public Face {
   void removeLogo();
   void loadAllTexture(int step);
   void loadTitleAtlases();
-  void buildExitDialog();
   void buildLogo();
   void afterChain();
   void delayfinish3();
   void showLoadingPicture();
   void delayfinish4();
-  void onBTN(engine::Event& event);
-  void keepExitDialogOnTop();
   // Page change.
   void addWaitCover();
   void loadPageIn();
@@ -117,20 +120,10 @@ class Main : public Face {
   void expectPictures(std::vector<engine::PictureRequest> first, int page);
   void loadPageOut();
   void coverGone();
-  // Caption.
-  void createLabel(int page);
-  void godown();
-  void removeCaption();
-  // Title and character choice.
+  // Title and options events.
   void gototitle();
   void gooption();
   void gotitle();
-  void armCharacterChoice();
-  void disarmCharacterChoice();
-  void touchSelect(engine::Event& event);
-  bool inChoiceBand(double y) const;
-  void fontbtn(int character, bool big);
-  void soundEnd();
   // Teardown.
   void takeDownPage();
   void cancelPendingWork();
@@ -138,38 +131,25 @@ class Main : public Face {
   void freeEffectAtlases();
   void registerHubEvents();
 
-  // Runs `step` every displayed frame until it returns true, then `done`.
-  void everyFrame(const std::string& key, std::function<bool()> step, std::function<void()> done = {});
-  void stopFrame(const std::string& key);
-  // Fades `object` by `delta` per frame until its alpha is 1 (delta > 0) or 0.
-  void fade(const std::string& key, const engine::DisplayObjectPtr& object, double delta,
-            std::function<void()> done);
-  void after(std::unique_ptr<engine::Timer>& timer, std::function<void()> done);
-
-  std::function<void()> exitApp_;
   bool tornDown_ = false;
   bool returning_ = false;  // a restart on its way back to the remembered page
   bool startCounted_ = false;  // this process's start has counted towards a placement
   std::vector<std::pair<std::string, engine::ListenerId>> hubEventListeners_;
-  bool exitShowing_ = false;
-  bool hitbtn_ = false;
   FacePtr page_;
 
-  std::unique_ptr<engine::Timer> myTimer_, myTimer3_, timerLabel_;
+  std::unique_ptr<engine::Timer> myTimer_, myTimer3_;
   LoadChain loadTexture_;
   LoadChain effectChain_;
   std::unique_ptr<engine::Tween> coverTween_;
   engine::EngineClock::Handle showpageCall_ = 0;
-  SoundLoadPtr voice_;
-  std::map<std::string, engine::ListenerId> frameHandlers_;
-  engine::ListenerId touchSelect_ = 0;
+  FrameSteps frames_{*this};
 
   engine::TexturePtr textureLogo_, textureLoadTitle_;
-  engine::TexturePtr exitBgTexture_, exitExitTexture_, exitResumeTexture_;
   engine::DisplayObjectPtr bgLogoQuad_, imgLogo_, imgLoadTitle_, imgWaitBG_;
   std::shared_ptr<engine::Quad> imgMaskMenu_;
-  std::vector<engine::DisplayObjectPtr> exitDialog_;  // dark cover, background, "resume", "exit"
-  engine::DisplayObjectPtr sprLabel_;
+  ExitDialog exitDialog_{*this};
+  Caption caption_{*this};
+  CharacterChoice choice_{*this};
 
   // Last, so it goes first: its parts leave the hub while the hub still stands.
   std::unique_ptr<Menu> menu_ = std::make_unique<Menu>(*this);
