@@ -1,19 +1,19 @@
 #pragma once
-#include <array>
-#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "engine/display/Button.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
-#include "game/core/MyMovie.h"
 #include "game/core/StarEffect.h"
-#include "game/core/SubBarSlide.h"
+#include "game/pages/nail/NailDecorate.h"
 #include "game/pages/nail/NailGuide.h"
 #include "game/pages/nail/NailHands.h"
+#include "game/pages/nail/NailPads.h"
+#include "game/pages/nail/NailPolish.h"
 #include "game/pages/nail/NailStrip.h"
+#include "game/pages/nail/NailToolChange.h"
 
 namespace game {
 
@@ -25,8 +25,16 @@ namespace game {
 // onto the hands, and worn bracelets and rings can be dragged to another
 // place or off. A tap on the pad or the pillow away from the hands changes
 // its design. Every change is stored at once.
+//
+// The page's own frame: the load chain, the build and its stacking, the
+// hands, the guide, saving and the teardown. The pads (nail::NailPads), the
+// tool bar and strip (nail::NailToolChange), the nail tools
+// (nail::NailPolish) and the decorations (nail::NailDecorate) keep their own
+// state and reach each other through the page.
 class Nail : public Face {
  public:
+  static constexpr double kShieldY = -171;  // the page's top as the pads and the shield stand
+
   Nail();
   ~Nail() override;
 
@@ -37,96 +45,51 @@ class Nail : public Face {
   void createAsset() override;
   void removeAsset() override;
 
-  // The open tool page (nail::ToolPage), the picked item + 1 (0: none).
-  int toolPage() const { return numPage_; }
-  int picked() const { return nowSub_; }
-  bool built() const { return hands_.made(); }
+  // --- What the page's parts share ---
+  double ratioY2() const;
   const nail::NailHands& hands() const { return hands_; }
+  nail::NailGuide& guide() { return guide_; }
   const nail::NailGuide& guide() const { return guide_; }
-  const nail::NailStrip* strip() const { return strip_.get(); }
-  // The full-page shield is up (a tool change or an arrow step is under way).
-  bool shielded() const { return imgMask_ && imgMask_->parent() == this; }
-
- private:
-  // Frame (Nail.cpp)
-  void loadStep(int step);
-  void build();
-  void addScenery();
-  void addBars();
-  void addToolButtons();
-  void addArrows();
+  nail::NailPolish& polish() { return polish_; }
+  nail::NailDecorate& decorate() { return decorate_; }
+  // The pictures of the worn decorations and of the strip's drag pictures.
+  const engine::TextureAtlas& decorationPictures() const { return *decorationAtlas_; }
+  // A see-through picture that takes touches.
   engine::ImagePtr shieldImage(double width, double height, const std::string& name);
-  void onDecorTouch(engine::Event& event);
-  void changeDecorate(const engine::Touch& touch, const engine::DisplayObject* on);
-  bool onHands(double stageX, double stageY) const;
-  void advanceDesign(const engine::DisplayObject* target);
-  void saveTheGame();
   // A star burst at a page point, drawn at `scale`.
   void burst(engine::Point at, double scale, std::optional<double> startSize = std::nullopt);
   void showEffect(const std::string& kind, double x, double y);
-  double ratioY2() const;
+  // The hands are written to the chosen character's look, and the game is stored.
+  void saveTheGame();
 
-  // Tool change and strip (NailToolChange.cpp)
-  void triggerMain(engine::Event& event);
-  void restackLowerBar();
-  void shield(bool on);
-  void setNailTouches(bool on);
-  void setRemover(bool on);
-  void swapStrip();
-  void loadStrip();
-  void stripReady();
-  void slideUpEnded();
-  void triggerLR(engine::Event& event);
-  void onItem(int item, const engine::Touch& touch);
-  void pick(int item);
-  void onNextFrame(std::function<void()> run);
+  // The open tool page (nail::ToolPage), the picked item + 1 (0: none).
+  int toolPage() const { return tools_.page(); }
+  int picked() const { return tools_.picked(); }
+  bool built() const { return hands_.made(); }
+  const nail::NailStrip* strip() const { return tools_.strip(); }
+  // The full-page shield is up (a tool change or an arrow step is under way).
+  bool shielded() const { return tools_.shielded(); }
 
-  // Polish, length and remover (NailPolish.cpp)
-  void touchcolor(engine::Event& event);
-  void changeNail(int finger);
-  void touchclear(engine::Event& event);
-  void placeTissue(const engine::Touch& touch);
-  void clearNail(int finger, double x, double y);
+ private:
+  void loadStep(int step);
+  void build();
+  void addScenery();
 
-  // Decorations (NailDecorate.cpp)
-  void dragFromStrip(int item, const engine::Touch& touch);
-  void dropFromStrip(int item, double x, double stageY);
-  void changeDec(MyMovie& clip, int frame);
-  void missed(double x, double stageY);
-  void touchWorn(engine::Event& event, int slot, bool ring);
-  void grab(MyMovie& clip, int slot, bool ring, const engine::Touch& touch);
-  void follow(MyMovie& clip, bool ring, const engine::Touch& touch);
-  void letGo(MyMovie& clip, bool ring, const engine::Touch& touch);
-  void bringToTop(MyMovie& clip);
-  MyMovie* clipOfSlot(bool ring, int slot) const;
-
-  bool firstTime_ = true;
-  int numPage_ = nail::kLength;
-  int oldnum_ = nail::kLength;
-  int nowSub_ = 0;
   int character_ = 1;
 
   LoadChain chain_;
   engine::TextureAtlasPtr pageAtlas_, pad1Atlas_, pad2Atlas_, pillowAtlas_, nailAtlas_, decorationAtlas_,
       arrowAtlas_;
   engine::TexturePtr shieldTexture_;
+  engine::ImagePtr imgMask2_, imgNailBG_, imgHand_;
 
-  engine::ImagePtr imgMask_, imgMask2_, imgNailBG_, imgTissue_, imgHand_, imgNailBar2_, imgNailBar_,
-      imgSelectMain_, imgDrag_;
-  MyMoviePtr mcPad1_, mcPad2_, mcPillow_;
-  std::array<engine::ButtonPtr, nail::kToolCount> tools_;
-  engine::ButtonPtr bleft_, bright_;
   nail::NailHands hands_;
-  std::unique_ptr<nail::NailStrip> strip_;
-  std::unique_ptr<SubBarSlide> slide_;
   nail::NailGuide guide_;
   PageEffects effects_{PageEffects::Page::Nail};
-
-  engine::ListenerId nailTouches_ = 0, remover_ = 0, nextFrame_ = 0;
-  std::array<int, nail::kFingers> countclear_{};
-  // The worn decoration being dragged: its slot and where it stood.
-  int nowTouch_ = 0;
-  double grabX_ = 0, grabY_ = 0, grabScaleX_ = 1, grabScaleY_ = 1;
+  nail::NailPads pads_{*this};
+  nail::NailToolChange tools_{*this};
+  nail::NailPolish polish_{*this};
+  nail::NailDecorate decorate_{*this};
 };
 
 }  // namespace game

@@ -1,15 +1,11 @@
-// The nail page's decorations: bracelets, rings and stickers dragged out of
-// the strip onto a wrist, a finger or a nail, and worn bracelets and rings
-// dragged to another place or off the hands.
-#include "game/core/SharedState.h"
+#include "game/pages/nail/NailDecorate.h"
+
 #include "game/core/SoundLoad.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/PageParts.h"
 #include "game/pages/nail/Nail.h"
 
-namespace game {
-
-using namespace nail;
+namespace game::nail {
 
 namespace {
 constexpr double kDecorBurstScale = 2, kDecorStartSize = 20.24;
@@ -23,41 +19,58 @@ std::string dragPictureName(int page, int item) {
 }
 }  // namespace
 
-void Nail::dragFromStrip(int item, const engine::Touch& touch) {
-  const double x = touch.globalX, y = touch.globalY, r2 = ratioY2();
+NailDecorate::NailDecorate(Nail& page) : page_(page) {}
+
+NailDecorate::~NailDecorate() = default;
+
+void NailDecorate::listenToWorn() {
+  const NailHands& hands = page_.hands();
+  for (int side = 0; side < 2; ++side) {
+    hands.bracelet(side).addEventListener(engine::events::kTouch,
+                                          [this, side](engine::Event& e) { touchWorn(e, side + 1, false); });
+  }
+  for (int i = 0; i < kFingers; ++i) {
+    hands.ring(i).addEventListener(engine::events::kTouch, [this, i](engine::Event& e) { touchWorn(e, i + 1, true); });
+  }
+}
+
+void NailDecorate::dragFromStrip(int item, const engine::Touch& touch, const NailStrip& strip) {
+  const double x = touch.globalX, y = touch.globalY, r2 = page_.ratioY2();
   switch (touch.phase) {
-    case engine::TouchPhase::Began: removeAndDispose(imgDrag_); break;
+    case engine::TouchPhase::Began: Face::removeAndDispose(imgDrag_); break;
     case engine::TouchPhase::Moved:
       if (!imgDrag_) {
         SoundLoad::play("pressmenu");
-        imgDrag_ = namedImage(decorationAtlas_->getTexture(dragPictureName(numPage_, item)), "imgDrag", {0, 0});
+        imgDrag_ = namedImage(page_.decorationPictures().getTexture(dragPictureName(page_.toolPage(), item)),
+                              "imgDrag", {0, 0});
         imgDrag_->setTouchable(false);
-        addChild(imgDrag_);
-      } else if (y < kDragOutLine + 2 * r2 && strip_->swipe()) {
-        strip_->swipe()->dragOut();
+        page_.addChild(imgDrag_);
+      } else if (y < kDragOutLine + 2 * r2 && strip.swipe()) {
+        strip.swipe()->dragOut();
       }
       imgDrag_->setPosition(x - imgDrag_->width() / 2, y - imgDrag_->height() / 2 - r2);
       break;
     case engine::TouchPhase::Ended:
-      removeAndDispose(imgDrag_);
-      if (strip_->swipe() && strip_->swipe()->draggedOut()) dropFromStrip(item, x, y);
+      Face::removeAndDispose(imgDrag_);
+      if (strip.swipe() && strip.swipe()->draggedOut()) dropFromStrip(item, x, y);
       break;
   }
 }
 
-void Nail::dropFromStrip(int item, double x, double stageY) {
-  const double r2 = ratioY2();
+void NailDecorate::dropFromStrip(int item, double x, double stageY) {
+  const double r2 = page_.ratioY2();
+  const NailHands& hands = page_.hands();
   MyMovie* slot = nullptr;
   const char* sound = "";
-  if (numPage_ == kBracelets) {
+  if (page_.toolPage() == kBracelets) {
     const int zone = wristZones(r2).atStage(x, stageY, r2);
-    if (zone) slot = &hands_.bracelet(zone - 1), sound = "bracelet";
-  } else if (numPage_ == kRings) {
+    if (zone) slot = &hands.bracelet(zone - 1), sound = "bracelet";
+  } else if (page_.toolPage() == kRings) {
     const int zone = ringZones().atStage(x, stageY, r2);
-    if (zone) slot = &hands_.ring(zone - 1), sound = "ring";
+    if (zone) slot = &hands.ring(zone - 1), sound = "ring";
   } else {
     const int zone = nailZones().atStage(x, stageY, r2);
-    if (zone) slot = &hands_.sticker(zone - 1), sound = "sticker";
+    if (zone) slot = &hands.sticker(zone - 1), sound = "sticker";
   }
   if (!slot) {
     missed(x, stageY);
@@ -67,28 +80,31 @@ void Nail::dropFromStrip(int item, double x, double stageY) {
   changeDec(*slot, item);
 }
 
-void Nail::changeDec(MyMovie& clip, int frame) {
+void NailDecorate::changeDec(MyMovie& clip, int frame) {
   NailHands::wear(clip, frame);
-  if (guide_.showing()) {
-    const bool decorationPage = numPage_ >= kBracelets && numPage_ <= kStickers;
-    guide_.end(decorationPage ? std::optional<int>(NailGuide::flagOfPage(numPage_)) : std::nullopt);
+  NailGuide& guide = page_.guide();
+  if (guide.showing()) {
+    const int page = page_.toolPage();
+    const bool decorationPage = page >= kBracelets && page <= kStickers;
+    guide.end(decorationPage ? std::optional<int>(NailGuide::flagOfPage(page)) : std::nullopt);
   }
+  const NailHands& hands = page_.hands();
   for (int side = 0; side < 2; ++side) {
-    if (&clip == &hands_.bracelet(side)) burst(kBraceletBurst[side], kBraceletBurstScale, kBraceletStartSize);
+    if (&clip == &hands.bracelet(side)) page_.burst(kBraceletBurst[side], kBraceletBurstScale, kBraceletStartSize);
   }
   for (int i = 0; i < kFingers; ++i) {
-    if (&clip == &hands_.ring(i)) burst(kRingBurst[i], kDecorBurstScale, kDecorStartSize);
-    if (&clip == &hands_.sticker(i)) burst(kNailBurst[i], kDecorBurstScale, kDecorStartSize);
+    if (&clip == &hands.ring(i)) page_.burst(kRingBurst[i], kDecorBurstScale, kDecorStartSize);
+    if (&clip == &hands.sticker(i)) page_.burst(kNailBurst[i], kDecorBurstScale, kDecorStartSize);
   }
-  saveTheGame();
+  page_.saveTheGame();
 }
 
-void Nail::missed(double x, double stageY) {
+void NailDecorate::missed(double x, double stageY) {
   SoundLoad::play("addhair");
-  showEffect("smoke", x + kSmokeDx, stageY + kSmokeDy - ratioY2());
+  page_.showEffect("smoke", x + kSmokeDx, stageY + kSmokeDy - page_.ratioY2());
 }
 
-void Nail::touchWorn(engine::Event& event, int slot, bool ring) {
+void NailDecorate::touchWorn(engine::Event& event, int slot, bool ring) {
   MyMovie* clip = clipOfSlot(ring, slot);
   const auto touch = static_cast<engine::TouchEvent&>(event).touchOn(clip);
   if (!touch) return;
@@ -99,22 +115,22 @@ void Nail::touchWorn(engine::Event& event, int slot, bool ring) {
   }
 }
 
-MyMovie* Nail::clipOfSlot(bool ring, int slot) const {
-  return ring ? &hands_.ring(slot - 1) : &hands_.bracelet(slot - 1);
+MyMovie* NailDecorate::clipOfSlot(bool ring, int slot) const {
+  return ring ? &page_.hands().ring(slot - 1) : &page_.hands().bracelet(slot - 1);
 }
 
-void Nail::grab(MyMovie& clip, int slot, bool ring, const engine::Touch& touch) {
+void NailDecorate::grab(MyMovie& clip, int slot, bool ring, const engine::Touch& touch) {
   SoundLoad::play("pressmenu");
   nowTouch_ = slot;
   bringToTop(clip);
   grabX_ = clip.x(), grabY_ = clip.y(), grabScaleX_ = clip.scaleX(), grabScaleY_ = clip.scaleY();
   if (ring) clip.setScale(1);
   follow(clip, ring, touch);
-  imgTissue_->setVisible(false);
+  page_.polish().showTissue(false);
 }
 
-void Nail::follow(MyMovie& clip, bool ring, const engine::Touch& touch) {
-  const double x = touch.globalX, y = touch.globalY - ratioY2();
+void NailDecorate::follow(MyMovie& clip, bool ring, const engine::Touch& touch) {
+  const double x = touch.globalX, y = touch.globalY - page_.ratioY2();
   if (ring) {
     const engine::Point offset = kRingFollow[nowTouch_ - 1];
     clip.setPosition(x + offset.x, y + offset.y);
@@ -126,10 +142,10 @@ void Nail::follow(MyMovie& clip, bool ring, const engine::Touch& touch) {
 
 // Let go over its own place it stays; over another it moves there, replacing
 // what was worn there; anywhere else it comes off.
-void Nail::letGo(MyMovie& clip, bool ring, const engine::Touch& touch) {
+void NailDecorate::letGo(MyMovie& clip, bool ring, const engine::Touch& touch) {
   clip.setPosition(grabX_, grabY_);
   if (ring) clip.setScaleX(grabScaleX_), clip.setScaleY(grabScaleY_);
-  const double r2 = ratioY2();
+  const double r2 = page_.ratioY2();
   const int zone = ring ? ringZones().atStage(touch.globalX, touch.globalY, r2)
                         : wristZones(r2).atStage(touch.globalX, touch.globalY, r2);
   if (zone != nowTouch_) {
@@ -141,19 +157,19 @@ void Nail::letGo(MyMovie& clip, bool ring, const engine::Touch& touch) {
     }
     clip.setVisible(false);
   }
-  imgTissue_->setVisible(true);
-  saveTheGame();
+  page_.polish().showTissue(true);
+  page_.saveTheGame();
 }
 
 // The grabbed clip changes places with the topmost bracelet or ring.
-void Nail::bringToTop(MyMovie& clip) {
+void NailDecorate::bringToTop(MyMovie& clip) {
   const engine::DisplayObject* top = &clip;
   auto consider = [&](const MyMoviePtr& other) {
-    if (getChildIndex(other.get()) > getChildIndex(top)) top = other.get();
+    if (page_.getChildIndex(other.get()) > page_.getChildIndex(top)) top = other.get();
   };
-  for (int side = 0; side < 2; ++side) consider(hands_.braceletPtr(side));
-  for (int i = 0; i < kFingers; ++i) consider(hands_.ringPtr(i));
-  if (top != &clip) swapChildren(&clip, top);
+  for (int side = 0; side < 2; ++side) consider(page_.hands().braceletPtr(side));
+  for (int i = 0; i < kFingers; ++i) consider(page_.hands().ringPtr(i));
+  if (top != &clip) page_.swapChildren(&clip, top);
 }
 
-}  // namespace game
+}  // namespace game::nail

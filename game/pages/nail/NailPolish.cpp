@@ -1,80 +1,110 @@
-// The nail page's nail tools: a touch on a nail polishes it or changes its
-// length with the picked item; on the remover page a tissue follows the
-// finger and 20 rubs over one nail take its sticker, then its polish.
-#include "game/core/SharedState.h"
+#include "game/pages/nail/NailPolish.h"
+
 #include "game/core/SoundLoad.h"
+#include "game/pages/look/PageParts.h"
 #include "game/pages/nail/Nail.h"
 #include "game/pages/nail/NailValue.h"
 
-namespace game {
-
-using namespace nail;
+namespace game::nail {
 
 namespace {
 constexpr double kNailBurstScale = 2;
 constexpr double kTissueDx = 2.8, kTissueDy = 16;
 }  // namespace
 
-void Nail::touchcolor(engine::Event& event) {
-  const auto touch = static_cast<engine::TouchEvent&>(event).touchOn(this, engine::TouchPhase::Began);
+NailPolish::NailPolish(Nail& page) : page_(page) {}
+
+NailPolish::~NailPolish() = default;
+
+void NailPolish::makeTissue(engine::TexturePtr picture) {
+  imgTissue_ = namedImage(picture, "imgTissue", {0, 0});
+  imgTissue_->setTouchable(false);
+}
+
+void NailPolish::setNailTouches(bool on) { listen(nailTouches_, on, &NailPolish::touchcolor); }
+
+void NailPolish::setRemover(bool on) {
+  if (on && !remover_) countclear_ = {};
+  listen(remover_, on, &NailPolish::touchclear);
+}
+
+void NailPolish::stop() {
+  setNailTouches(false);
+  setRemover(false);
+}
+
+void NailPolish::listen(engine::ListenerId& id, bool on, void (NailPolish::*handler)(engine::Event&)) {
+  if (on && !id) {
+    id = page_.addEventListener(engine::events::kTouch, [this, handler](engine::Event& e) { (this->*handler)(e); });
+  } else if (!on && id) {
+    page_.removeEventListener(engine::events::kTouch, id);
+    id = 0;
+  }
+}
+
+void NailPolish::touchcolor(engine::Event& event) {
+  const auto touch = static_cast<engine::TouchEvent&>(event).touchOn(&page_, engine::TouchPhase::Began);
   if (!touch) return;
-  const int zone = nailZones().atStage(touch->globalX, touch->globalY, ratioY2());
+  const int zone = nailZones().atStage(touch->globalX, touch->globalY, page_.ratioY2());
   if (zone == 0) return;
-  if (guide_.showing()) guide_.end(NailGuide::flagOfPage(numPage_));
+  NailGuide& guide = page_.guide();
+  if (guide.showing()) guide.end(NailGuide::flagOfPage(page_.toolPage()));
   changeNail(zone - 1);
 }
 
-void Nail::changeNail(int finger) {
-  if (nowSub_ == 0) return;
+void NailPolish::changeNail(int finger) {
+  if (page_.picked() == 0) return;
   SoundLoad::play("colornail");
-  MyMovie& clip = hands_.nail(finger);
+  MyMovie& clip = page_.hands().nail(finger);
   const int value = clip.currentFrame();
-  const int item = nowSub_ - 1;
+  const int item = page_.picked() - 1;
   int changed = value;
-  switch (numPage_) {
+  switch (page_.toolPage()) {
     case kPolishA: changed = polished(value, 0, item); break;
     case kPolishB: changed = polished(value, 1, item); break;
     case kLength: changed = lengthened(value, item); break;
   }
   clip.setCurrentFrame(changed);
-  burst(kNailBurst[finger], kNailBurstScale);
-  saveTheGame();
+  page_.burst(kNailBurst[finger], kNailBurstScale);
+  page_.saveTheGame();
 }
 
-void Nail::touchclear(engine::Event& event) {
-  const auto touch = static_cast<engine::TouchEvent&>(event).touchOn(this);
+void NailPolish::touchclear(engine::Event& event) {
+  const auto touch = static_cast<engine::TouchEvent&>(event).touchOn(&page_);
   if (!touch) return;
   switch (touch->phase) {
     case engine::TouchPhase::Began:
       placeTissue(*touch);
       countclear_ = {};
       break;
-    case engine::TouchPhase::Moved: {
-      placeTissue(*touch);
-      const int zone = nailZones().atStage(touch->globalX, touch->globalY, ratioY2());
-      if (zone == 0) break;
-      const int finger = zone - 1;
-      if (++countclear_[finger] != kRubsToWipe) break;
-      if (guide_.showing()) guide_.end(NailGuide::flagOfPage(kRemover));
-      countclear_[finger] = 0;
-      clearNail(finger, touch->globalX, touch->globalY - ratioY2());
-      break;
-    }
+    case engine::TouchPhase::Moved: rub(*touch); break;
     case engine::TouchPhase::Ended: imgTissue_->removeFromParent(); break;
   }
 }
 
-// The tissue sits under the finger, hidden over the tool bar (from stage y 909 down).
-void Nail::placeTissue(const engine::Touch& touch) {
-  if (imgTissue_->parent() != this) addChild(imgTissue_);
-  imgTissue_->setAlpha(touch.globalY < kTissueLine ? 1 : 0);
-  imgTissue_->setPosition(touch.globalX - imgTissue_->width() / kTissueDx,
-                          touch.globalY - imgTissue_->height() / kTissueDy - ratioY2());
+void NailPolish::rub(const engine::Touch& touch) {
+  placeTissue(touch);
+  const int zone = nailZones().atStage(touch.globalX, touch.globalY, page_.ratioY2());
+  if (zone == 0) return;
+  const int finger = zone - 1;
+  if (++countclear_[finger] != kRubsToWipe) return;
+  NailGuide& guide = page_.guide();
+  if (guide.showing()) guide.end(NailGuide::flagOfPage(kRemover));
+  countclear_[finger] = 0;
+  clearNail(finger, touch.globalX, touch.globalY - page_.ratioY2());
 }
 
-void Nail::clearNail(int finger, double x, double y) {
-  MyMovie& sticker = hands_.sticker(finger);
-  MyMovie& nail = hands_.nail(finger);
+// The tissue sits under the finger, hidden over the tool bar (from stage y 909 down).
+void NailPolish::placeTissue(const engine::Touch& touch) {
+  if (imgTissue_->parent() != &page_) page_.addChild(imgTissue_);
+  imgTissue_->setAlpha(touch.globalY < kTissueLine ? 1 : 0);
+  imgTissue_->setPosition(touch.globalX - imgTissue_->width() / kTissueDx,
+                          touch.globalY - imgTissue_->height() / kTissueDy - page_.ratioY2());
+}
+
+void NailPolish::clearNail(int finger, double x, double y) {
+  MyMovie& sticker = page_.hands().sticker(finger);
+  MyMovie& nail = page_.hands().nail(finger);
   if (sticker.visible()) {
     sticker.setVisible(false);
   } else if (isPolished(nail.currentFrame())) {
@@ -83,8 +113,8 @@ void Nail::clearNail(int finger, double x, double y) {
     return;
   }
   SoundLoad::play("clear");
-  showEffect("nail", x, y);
-  saveTheGame();
+  page_.showEffect("nail", x, y);
+  page_.saveTheGame();
 }
 
-}  // namespace game
+}  // namespace game::nail

@@ -1,21 +1,92 @@
-// The nail page's tool change: the lower bar slides down, its strip is
-// replaced, and it slides back up (the remover leaves it down); the strip's
-// arrows and the pick of an item.
-#include "game/core/SharedState.h"
+#include "game/pages/nail/NailToolChange.h"
+
 #include "game/core/SoundLoad.h"
+#include "game/pages/look/PageParts.h"
 #include "game/pages/nail/Nail.h"
 
-namespace game {
-
-using namespace nail;
+namespace game::nail {
 
 namespace {
+constexpr double kShieldWidth = 768, kShieldHeight = 1366;
 constexpr double kMainMarkerDx = 10, kMainMarkerDy = -40;
 
 int toolOf(const std::string& buttonName) { return buttonName.empty() ? 0 : buttonName.back() - '0'; }
 }  // namespace
 
-void Nail::triggerMain(engine::Event& event) {
+NailToolChange::NailToolChange(Nail& page) : page_(page) {}
+
+NailToolChange::~NailToolChange() = default;
+
+void NailToolChange::makeShield() {
+  imgMask_ = page_.shieldImage(kShieldWidth, kShieldHeight, "imgMask");
+  imgMask_->setY(Nail::kShieldY);
+}
+
+void NailToolChange::addBars(const engine::TextureAtlas& pictures) {
+  const double r2 = page_.ratioY2();
+  imgNailBar2_ = namedImage(pictures.getTexture("nailBar2"), "imgNailBar2", {kMinorBarX, kMinorBarY + r2});
+  imgNailBar_ = namedImage(pictures.getTexture("nailBar1"), "imgNailBar", {0, kMainBarY + r2});
+  page_.addChild(imgNailBar2_);
+  page_.addChild(imgNailBar_);
+  imgSelectMain_ = namedImage(pictures.getTexture("selectit"), "imgSelectMain", {kMarkerX, kMarkerY + r2});
+  imgSelectMain_->setRotation(kMarkerTurn);
+  imgSelectMain_->setTouchable(false);
+  addToolButtons(pictures);
+  addArrows(pictures);
+  page_.addChild(imgSelectMain_);
+}
+
+void NailToolChange::addToolButtons(const engine::TextureAtlas& pictures) {
+  for (int slot = 0; slot < kToolCount; ++slot) {
+    const std::string k = std::to_string(kToolOfSlot[slot]);
+    auto button = namedButton(pictures.getTexture("nailTool" + k), pictures.getTexture("nailTool" + k + "b"),
+                              "btntool" + k);
+    button->setPosition(kToolPitch * slot, kToolY + page_.ratioY2());
+    button->addEventListener(engine::events::kTriggered, [this](engine::Event& e) { triggerMain(e); });
+    page_.addChild(button);
+    page_.setMember(button->name(), button);
+    tools_[slot] = button;
+  }
+}
+
+void NailToolChange::addArrows(const engine::TextureAtlas& pictures) {
+  bleft_ = namedButton(pictures.getTexture("btnL1"), pictures.getTexture("btnL2"), "bleft");
+  bleft_->setPosition(kLeftArrowX, kArrowY + page_.ratioY2());
+  bright_ = namedButton(pictures.getTexture("btnR1"), pictures.getTexture("btnR2"), "bright");
+  bright_->setPosition(kRightArrowX, kArrowY + page_.ratioY2());
+  for (const auto& arrow : {bleft_, bright_}) {
+    arrow->addEventListener(engine::events::kTriggered, [this](engine::Event& e) { triggerLR(e); });
+    page_.addChild(arrow);
+  }
+}
+
+void NailToolChange::addStrip(const engine::TextureAtlas& pictures) {
+  strip_ = std::make_unique<NailStrip>(bleft_, bright_, pictures.getTexture("selectit"), page_.ratioY2());
+  page_.addChild(strip_->holder());
+}
+
+void NailToolChange::start() {
+  const double r2 = page_.ratioY2();
+  slide_ = std::make_unique<SubBarSlide>(
+      page_.shared_from_this(), std::vector<engine::DisplayObjectPtr>{bleft_, bright_, imgNailBar2_, strip_->holder()},
+      SubBarSlide::Line{strip_->holder(), kBarDownLine + r2}, SubBarSlide::Line{imgNailBar2_, kMinorBarY + r2});
+  firstTime_ = true;
+  numPage_ = kLength;
+  loadStrip();
+}
+
+void NailToolChange::releaseStrip() {
+  if (strip_) strip_->release();
+}
+
+void NailToolChange::stop() {
+  slide_.reset();  // it holds the page, which delivers its frames
+  onNextFrame(nullptr);
+}
+
+bool NailToolChange::shielded() const { return imgMask_ && imgMask_->parent() == &page_; }
+
+void NailToolChange::triggerMain(engine::Event& event) {
   auto* button = dynamic_cast<engine::Button*>(event.target());
   if (!button) return;
   imgSelectMain_->setPosition(button->x() + kMainMarkerDx, button->y() + kMainMarkerDy);
@@ -30,9 +101,9 @@ void Nail::triggerMain(engine::Event& event) {
   numPage_ = tool;
   shield(true);
   if (oldnum_ == kRemover) {
-    setRemover(false);
+    page_.polish().setRemover(false);
   } else {
-    setNailTouches(false);
+    page_.polish().setNailTouches(false);
   }
   SoundLoad::play("pressmenu");
   // Leaving the remover, the bar is already down: the slide ends on its first frame.
@@ -40,42 +111,23 @@ void Nail::triggerMain(engine::Event& event) {
 }
 
 // The lower strip, its arrows and the minor bar go directly beneath the main bar.
-void Nail::restackLowerBar() {
+void NailToolChange::restackLowerBar() {
   for (const engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(strip_->holder().get()),
                                             static_cast<engine::DisplayObject*>(bright_.get()),
                                             static_cast<engine::DisplayObject*>(bleft_.get())}) {
-    setChildIndex(part, getChildIndex(imgNailBar_.get()));
+    page_.setChildIndex(part, page_.getChildIndex(imgNailBar_.get()));
   }
 }
 
-void Nail::shield(bool on) {
+void NailToolChange::shield(bool on) {
   if (on) {
-    addChild(imgMask_);
+    page_.addChild(imgMask_);
   } else {
     imgMask_->removeFromParent();
   }
 }
 
-void Nail::setNailTouches(bool on) {
-  if (on && !nailTouches_) {
-    nailTouches_ = addEventListener(engine::events::kTouch, [this](engine::Event& e) { touchcolor(e); });
-  } else if (!on && nailTouches_) {
-    removeEventListener(engine::events::kTouch, nailTouches_);
-    nailTouches_ = 0;
-  }
-}
-
-void Nail::setRemover(bool on) {
-  if (on && !remover_) {
-    countclear_ = {};
-    remover_ = addEventListener(engine::events::kTouch, [this](engine::Event& e) { touchclear(e); });
-  } else if (!on && remover_) {
-    removeEventListener(engine::events::kTouch, remover_);
-    remover_ = 0;
-  }
-}
-
-void Nail::swapStrip() {
+void NailToolChange::swapStrip() {
   if (oldnum_ != kRemover) strip_->clear();
   if (numPage_ != kRemover) {
     loadStrip();
@@ -87,12 +139,12 @@ void Nail::swapStrip() {
   onNextFrame([this] { slideUpEnded(); });
 }
 
-void Nail::loadStrip() {
+void NailToolChange::loadStrip() {
   strip_->load(
       numPage_, [this](int item, const engine::Touch& touch) { onItem(item, touch); }, [this] { stripReady(); });
 }
 
-void Nail::stripReady() {
+void NailToolChange::stripReady() {
   nowSub_ = 0;
   if (SwipeStrip* swipe = strip_->swipe()) swipe->setArrowStepHandler([this](bool stepping) { shield(stepping); });
   if (!firstTime_) {
@@ -100,28 +152,29 @@ void Nail::stripReady() {
     return;
   }
   firstTime_ = false;
-  setNailTouches(true);
-  guide_.startIfDue(0);
-  dispatchOnMain(hubevents::kLoadingComplete);
+  page_.polish().setNailTouches(true);
+  page_.guide().startIfDue(0);
+  page_.dispatchOnMain(hubevents::kLoadingComplete);
 }
 
-void Nail::slideUpEnded() {
+void NailToolChange::slideUpEnded() {
+  NailGuide& guide = page_.guide();
   switch (numPage_) {
     case kPolishA:
-    case kPolishB: guide_.startIfDue(1); [[fallthrough]];
-    case kLength: setNailTouches(true); break;
+    case kPolishB: guide.startIfDue(1); [[fallthrough]];
+    case kLength: page_.polish().setNailTouches(true); break;
     case kBracelets:
     case kRings:
-    case kStickers: guide_.startIfDue(NailGuide::flagOfPage(numPage_)); break;
+    case kStickers: guide.startIfDue(NailGuide::flagOfPage(numPage_)); break;
     case kRemover:
-      guide_.startIfDue(NailGuide::flagOfPage(kRemover));
-      setRemover(true);
+      guide.startIfDue(NailGuide::flagOfPage(kRemover));
+      page_.polish().setRemover(true);
       break;
   }
   shield(false);
 }
 
-void Nail::triggerLR(engine::Event& event) {
+void NailToolChange::triggerLR(engine::Event& event) {
   SwipeStrip* swipe = strip_->swipe();
   if (!swipe) return;
   if (event.target() == bleft_.get()) {
@@ -133,9 +186,9 @@ void Nail::triggerLR(engine::Event& event) {
 
 // Polish and length items are picked when the touch ends (on the polish
 // strips only while it is still a tap); decorations are dragged out.
-void Nail::onItem(int item, const engine::Touch& touch) {
+void NailToolChange::onItem(int item, const engine::Touch& touch) {
   if (numPage_ >= kBracelets && numPage_ <= kStickers) {
-    dragFromStrip(item, touch);
+    page_.decorate().dragFromStrip(item, touch, *strip_);
     return;
   }
   if (touch.phase != engine::TouchPhase::Ended) return;
@@ -143,21 +196,22 @@ void Nail::onItem(int item, const engine::Touch& touch) {
   pick(item);
 }
 
-void Nail::pick(int item) {
-  if (guide_.showing()) guide_.show(numPage_ == kLength ? NailGuide::kAfterLengthPick : NailGuide::kAfterPolishPick);
+void NailToolChange::pick(int item) {
+  NailGuide& guide = page_.guide();
+  if (guide.showing()) guide.show(numPage_ == kLength ? NailGuide::kAfterLengthPick : NailGuide::kAfterPolishPick);
   SoundLoad::play("press");
   nowSub_ = item + 1;
   strip_->mark(item);
 }
 
-void Nail::onNextFrame(std::function<void()> run) {
-  if (nextFrame_) removeEventListener(engine::events::kEnterFrame, nextFrame_);
+void NailToolChange::onNextFrame(std::function<void()> run) {
+  if (nextFrame_) page_.removeEventListener(engine::events::kEnterFrame, nextFrame_);
   nextFrame_ = 0;
   if (!run) return;
-  nextFrame_ = addEventListener(engine::events::kEnterFrame, [this, run](engine::Event&) {
+  nextFrame_ = page_.addEventListener(engine::events::kEnterFrame, [this, run](engine::Event&) {
     onNextFrame(nullptr);
     run();
   });
 }
 
-}  // namespace game
+}  // namespace game::nail
