@@ -1,7 +1,8 @@
 // A long headless run of the game keeps its memory flat: the scenario runner
 // goes round title -> options -> title -> Tivana's hair page -> travel ->
-// title for some 20,000 frames, and the process's peak resident memory at the
-// end stays within 10% of the peak it had reached after the first round.
+// title for some 20,000 frames, drawing every fourth, and the process's peak
+// resident memory at the end stays within 10% of the peak it had reached
+// after the first round.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -100,8 +101,11 @@ TEST(LongRun, PeakMemoryAfterTwentyThousandFramesStaysNearTheFirstRound) {
   // makes its GL context.
   setenv("LP_NUM_THREADS", "0", 1);
   game::ProgramOptions options;
-  options.screenWidth = 384;  // a small 3:4 screen: the rasterising is not what is measured
-  options.screenHeight = 512;
+  options.screenWidth = 192;  // a small 3:4 screen: the rasterising is not what is measured
+  options.screenHeight = 256;
+  // Every few frames are drawn, so what drawing keeps (the painter's buffers,
+  // the driver's) is in the measure too.
+  options.drawEvery = 4;
   options.assets = assets;
   options.dataDir = folder + "/data";
   options.script = scriptPath;

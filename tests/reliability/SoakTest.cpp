@@ -1,8 +1,8 @@
 // Random play through the game's scenario runner: scripts from fixed seeds,
-// each run as its own process. After every script the game has ended by
-// itself without a crash, a sanitizer report or a hang, it came back to the
-// title, and its stored game loads with every value good. A failing seed is
-// printed with the command that replays it.
+// each run as its own process, drawing every frame. After every script the
+// game has ended by itself without a crash, a sanitizer report or a hang, it
+// came back to the title, and its stored game loads with every value good. A
+// failing seed is printed with the command that replays it.
 //
 // $TIVANA_SOAK_EVENTS sets the events in all (default: a short run for CI),
 // $TIVANA_SOAK_FIRST_SEED the first seed; a progress line goes to the error
@@ -30,6 +30,11 @@ namespace fs = std::filesystem;
 
 constexpr int kEventsPerScript = 1500;
 constexpr long kCiEvents = 9000;
+// Every frame is drawn, as in a window, so the painter and the GL textures'
+// lifetimes are played through too (under the sanitizers in CI). The screen
+// is small but 3:4, so the stage is laid out as on 768 x 1024 while the
+// driver's rasterising, which is not what is tested, stays cheap.
+const std::vector<std::string> kScreen = {"--size", "96x128", "--draw-every", "1"};
 
 long setting(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -86,16 +91,17 @@ TEST(Soak, RandomPlayEndsCleanlyAtTheTitleWithAGoodStoredGame) {
     const std::string script = folder + "/seed-" + std::to_string(seed) + ".txt";
     const std::string data = folder + "/data-" + std::to_string(seed);
     std::ofstream(script) << reliability::soakScript(static_cast<uint64_t>(seed), count);
-    const std::vector<std::string> arguments = {"--script", script, "--data-dir", data, "--size", "768x1024",
-                                                "--assets", reliability::artPack()};
+    std::vector<std::string> arguments = {"--script", script, "--data-dir", data, "--assets", reliability::artPack()};
+    arguments.insert(arguments.end(), kScreen.begin(), kScreen.end());
     const auto run = reliability::runGame(arguments, {"TIVANA_PICTURES_DIR=" + data + "/pictures"}, 900);
     const std::string problem = judge(run, data, tally);
     tally.events += count;
     ++tally.scripts;
     if (!problem.empty()) {
       ++tally.failures;
-      ADD_FAILURE() << "soak seed " << seed << ": " << problem << "\nreplay: " << GAME_PROGRAM << " --script "
-                    << script << " --data-dir " << data << "-again --size 768x1024\n"
+      std::string replay = std::string(GAME_PROGRAM) + " --script " + script + " --data-dir " + data + "-again";
+      for (const std::string& argument : kScreen) replay += " " + argument;
+      ADD_FAILURE() << "soak seed " << seed << ": " << problem << "\nreplay: " << replay << "\n"
                     << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
     } else {
       fs::remove_all(data);
