@@ -2,6 +2,7 @@
 // cut into frames whose corners lie where the makeup page puts them.
 #include <array>
 
+#include "game/layout/FaceLayers.h"
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
 #include "tools/artgen/Palettes.h"
@@ -11,29 +12,14 @@ namespace {
 
 constexpr int kEyeFrames = 33;
 
-// The close-up corners of one character's layer pictures.
-struct FaceLayout {
-  Point eyeLeft, eyeRight;
-  int eyeWidth, eyeHeight;
-  std::array<Point, 4> lashLeft, lashRight;  // by lash level 1..4
-  Point shadowLeft, shadowRight;
-  Point mouth;
+const game::layout::FaceLayers& layersOf(Who who) { return game::layout::closeUpLayers(characterNumber(who)); }
+
+// The eye frames of one character.
+struct EyeFrame {
+  int width, height;
 };
+EyeFrame eyeFrameOf(Who who) { return who == Who::Tivana ? EyeFrame{124, 132} : EyeFrame{116, 124}; }
 
-const FaceLayout& layoutOf(Who who) {
-  static const FaceLayout tivana{{425.5, 357.3}, {232, 357.3}, 124, 132,
-                                 {{{422.5, 349}, {422, 332.5}, {420, 325.5}, {421, 319}}},
-                                 {{{181, 348.8}, {184, 333.5}, {179.5, 327.5}, {174, 319}}},
-                                 {427, 323.15}, {223.1, 323.15}, {358.5, 520.85}};
-  static const FaceLayout zuli{{428.5, 361}, {241.5, 361}, 116, 124,
-                               {{{419, 345.5}, {424, 339.5}, {423, 340}, {421, 333.5}}},
-                               {{{211.5, 344.5}, {197.5, 340.5}, {186, 340}, {179, 332.5}}},
-                               {428.1, 326.05}, {228.6, 326.05}, {354, 523}};
-  return who == Who::Tivana ? tivana : zuli;
-}
-
-constexpr Point kCheekLeft{428.3, 471};
-constexpr Point kCheekRight{230, 471};
 // Lash frames are taller than the lash itself so that the lashes of a shut
 // eye, which hang lower, stay inside the frame.
 constexpr int kLashWidth = 200;
@@ -53,13 +39,14 @@ Colour irisFor(Who who, int eyeValue) {
 }
 
 void addEyes(Catalog& catalog, Who who, const std::string& stem) {
-  const FaceLayout& layout = layoutOf(who);
+  const game::layout::FaceLayers& layers = layersOf(who);
+  const EyeFrame frame = eyeFrameOf(who);
   for (int v = 1; v <= 11; ++v) {
     const Colour iris = irisFor(who, v);
     AtlasEntry& atlas = catalog.atlas(stem + "Eye" + std::to_string(v) + ".png");
     for (Side side : {Side::Left, Side::Right}) {
-      const Point corner = side == Side::Left ? layout.eyeLeft : layout.eyeRight;
-      atlas.clip(side == Side::Left ? "EyeLAll" : "EyeRAll", kEyeFrames, layout.eyeWidth, layout.eyeHeight,
+      const Point corner = side == Side::Left ? layers.eyeL : layers.eyeR;
+      atlas.clip(side == Side::Left ? "EyeLAll" : "EyeRAll", kEyeFrames, frame.width, frame.height,
                  [who, side, iris, corner](Canvas& c, int frame, int) {
                    atCorner(corner, [&](Canvas& cc) { drawEye(cc, who, side, eyeOpenness(frame), iris); })(c);
                  });
@@ -68,11 +55,10 @@ void addEyes(Catalog& catalog, Who who, const std::string& stem) {
 }
 
 void addLashes(Catalog& catalog, Who who, const std::string& stem) {
-  const FaceLayout& layout = layoutOf(who);
   AtlasEntry& atlas = catalog.atlas(stem + "Lash.png");
   for (Side side : {Side::Left, Side::Right}) {
     for (int level = 1; level <= 4; ++level) {
-      const Point corner = (side == Side::Left ? layout.lashLeft : layout.lashRight)[level - 1];
+      const Point corner = layersOf(who).lashAt(side == Side::Left, level);
       atlas.clip(std::string(side == Side::Left ? "LashL" : "LashR") + std::to_string(level), kEyeFrames,
                  kLashWidth, kLashHeight, [who, side, level, corner](Canvas& c, int frame, int) {
                    atCorner(corner, [&](Canvas& cc) { drawLashes(cc, who, side, level, eyeOpenness(frame)); })(c);
@@ -98,7 +84,7 @@ void addMakeupLayer(Catalog& catalog, const std::string& path, const std::string
 }
 
 void addMouths(Catalog& catalog, Who who, const std::string& stem) {
-  const Point corner = layoutOf(who).mouth;
+  const Point corner = layersOf(who).mouth;
   for (int v = 1; v <= 11; ++v) {
     const Colour lips = v == 1 ? lookOf(who).lips : lipstickColours()[v - 2];
     catalog.picture(stem + "Mouth" + std::to_string(v) + ".png", 70, 50,
@@ -114,12 +100,12 @@ void paintZuliShadow(Canvas& c, Side side, const Colour& colour) { drawEyeshadow
 void addFaceArt(Catalog& catalog) {
   for (Who who : {Who::Tivana, Who::Zuli}) {
     const std::string stem = "assetFace/cha0" + std::to_string(characterNumber(who));
-    const FaceLayout& layout = layoutOf(who);
+    const game::layout::FaceLayers& layers = layersOf(who);
     addEyes(catalog, who, stem);
     addLashes(catalog, who, stem);
-    addMakeupLayer(catalog, stem + "Cheek.png", "Cheek", 150, 120, kCheekLeft, kCheekRight, blushColours(),
+    addMakeupLayer(catalog, stem + "Cheek.png", "Cheek", 150, 120, layers.cheekL, layers.cheekR, blushColours(),
                    &drawBlush);
-    addMakeupLayer(catalog, stem + "ES.png", "EyeShadow", 140, 130, layout.shadowLeft, layout.shadowRight,
+    addMakeupLayer(catalog, stem + "ES.png", "EyeShadow", 140, 130, layers.eshadowL, layers.eshadowR,
                    eyeshadowColours(), who == Who::Tivana ? &paintTivanaShadow : &paintZuliShadow);
     addMouths(catalog, who, stem);
   }

@@ -3,6 +3,7 @@
 
 #include "engine/geom/Rect.h"
 #include "game/layout/CutHairPieces.h"
+#include "game/layout/FaceLayers.h"
 #include "game/pages/look/LookNames.h"
 
 namespace game::look {
@@ -13,11 +14,7 @@ inline constexpr double kDegreesToRadians = 0.01746031746031746;
 inline constexpr double kLayerScale = 0.55;
 
 // Where one character's face layers go, in the coordinates of the face group.
-struct FacePositions {
-  engine::Point cheekL, cheekR, mouth, eshadowL, eshadowR, eyeL, eyeR;
-  // Lashes by level 1..4: entry 2 (level - 1) for the left, the next for the right.
-  std::array<engine::Point, 8> lashes;
-
+struct FacePositions : layout::FaceLayers {
   // The lash of that side at its own level (held within 1..4).
   engine::Point lash(Side side, int level) const;
 };

@@ -3,14 +3,8 @@
 namespace game::makeup {
 namespace {
 
-// Cheeks, mouth, eyeshadow and eyes, then the lashes by level: left, right.
-const look::FacePositions kTivanaCloseUp{
-    {428.3, 471}, {230, 471}, {358.5, 520.85}, {427, 323.15}, {223.1, 323.15}, {425.5, 357.3}, {232, 357.3},
-    {{{422.5, 349}, {181, 348.8}, {422, 332.5}, {184, 333.5}, {420, 325.5}, {179.5, 327.5}, {421, 319}, {174, 319}}}};
-
-const look::FacePositions kZuliCloseUp{
-    {428.3, 471}, {230, 471}, {354, 523}, {428.1, 326.05}, {228.6, 326.05}, {428.5, 361}, {241.5, 361},
-    {{{419, 345.5}, {211.5, 344.5}, {424, 339.5}, {197.5, 340.5}, {423, 340}, {186, 340}, {421, 333.5}, {179, 332.5}}}};
+const look::FacePositions kTivanaCloseUp{layout::kTivanaCloseUp};
+const look::FacePositions kZuliCloseUp{layout::kZuliCloseUp};
 
 constexpr std::array<double, 5> kLensRowX{80, 210, 340, 470.5, 600};
 constexpr std::array<double, 5> kLensSecondRowX{145, 275, 405, 535.5, 665};
