@@ -37,7 +37,7 @@ void limb(Canvas& c, const std::vector<Point>& along, double width, const Colour
 }  // namespace
 
 Point HandSpot::map(Point local) const {
-  const double s = percent / 100;
+  const double s = scalePercent / 100;
   const double a = degrees * kRadiansPerDegree;
   const double lx = local.x * s * direction;
   const double ly = local.y * s;
@@ -53,7 +53,7 @@ Point HandSpot::turn(Point local) const {
 
 void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour& shade) {
   const Point wrist = pose.bracelet.map(kBraceletCentre);
-  const double wristWidth = pose.bracelet.percent / 100 * 120;
+  const double wristWidth = pose.bracelet.scalePercent / 100 * 120;
   limb(c, {pose.shoulder, pose.elbow}, wristWidth * 1.35, skin, shade);
   limb(c, {pose.elbow, wrist}, wristWidth, skin, shade);
   // The palm joins the wrist to the roots of the four fingers.
@@ -71,7 +71,7 @@ void drawHand(Canvas& c, const HandPose& pose, const Colour& skin, const Colour&
   c.circle(palmCentre.x, palmCentre.y, wristWidth * 0.55);
   c.fill(skin);
   for (const HandSpot& nail : pose.nails) {
-    const double width = kFingerWidth * nail.percent / 100;
+    const double width = kFingerWidth * nail.scalePercent / 100;
     const Point tip = nail.map(kFingertip);
     const Point root = nail.map({kNailMiddle, kFingerRoot});
     const Point into = scaled(add(root, palmCentre), 0.5);

@@ -1,20 +1,14 @@
 #pragma once
 #include <array>
 
+#include "game/layout/HandTables.h"
 #include "tools/drawing/Canvas.h"
 
 namespace artgen {
 
-// Where the game draws one picture of a hand decoration: [x, y, scale in
-// percent, direction (1, or -1 for mirrored), angle in degrees], as in the
-// hand tables of the travel and nail pages.
-struct HandSpot {
-  double x;
-  double y;
-  double percent;
-  double direction;
-  double degrees;
-
+// Where the game draws one picture of a hand decoration (a row of the hand
+// tables of the travel and nail pages).
+struct HandSpot : game::layout::HandRow {
   // The page point of a point of the decoration's own picture.
   Point map(Point local) const;
   // The page direction of a direction of the picture (unit length).

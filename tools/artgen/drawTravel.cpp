@@ -2,7 +2,6 @@
 // destination scenes, and both characters' travel figures, outfits and
 // accessories, drawn in close-up units at the travel page's 0.525.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,38 +19,16 @@ namespace {
 
 PageMap travelMap(Who who) { return who == Who::Tivana ? PageMap{0.525, {244.3, 135}} : PageMap{0.525, {162, 133}}; }
 
-// The travel page's hand tables, finger 0..9, and its bracelets [0] and [1].
-struct TravelHands {
-  std::array<HandSpot, 10> nails;
-  std::array<HandSpot, 2> bracelets;
-};
-
-const TravelHands& handsOf(Who who) {
-  static const TravelHands tivana{
-      {{{313.15, 661.45, 25.9, 1, -22.5}, {334.5, 666.05, 34.1, 1, -29.4}, {351.4, 671.7, 36.4, 1, -28},
-        {360.45, 655.2, 36.1, 1, -23}, {362.75, 550.4, 36.2, 1, -62.2}, {405.3, 549.95, 36.2, -1, 62.6},
-        {407.6, 654.75, 36.1, -1, 23}, {416.65, 671.25, 36.4, -1, 28}, {433.55, 665.6, 34.1, -1, 29.4},
-        {454.9, 661, 25.9, -1, 22.5}}},
-      {{{235.4, 608.75, 38.8, 1, -125.8}, {531.75, 607.15, 38.8, -1, 125.8}}}};
-  static const TravelHands zuli{
-      {{{473.65, 598.8, 27.1, 1, -119.2}, {472.3, 571, 33.5, 1, -130.2}, {467.25, 552.85, 33.5, 1, -130.2},
-        {447.75, 543.2, 33.8, 1, -129.2}, {367.25, 556.1, 40.1, 1, -151.1}, {407.4, 472.75, 40.1, -1, -167.4},
-        {323.05, 454.3, 33.8, -1, 138.2}, {292.55, 460.5, 33.5, -1, 130.2}, {289.4, 474.35, 33.5, -1, 130.2},
-        {278.35, 499.15, 27.1, -1, 123.9}}},
-      {{{338.8, 692.2, 36.8, 1, -144.3}, {387.2, 621.7, 36.8, -1, 164.2}}}};
-  return who == Who::Tivana ? tivana : zuli;
-}
-
 // Hand 0 holds fingers 0..4 and wears bracelet [0]; hand 1 the others. Each
 // upper arm starts just under the corner of the top's shoulder, inside the
 // picture of its hand, and the elbow lies on the line of the forearm that the
 // bracelet gives: Tivana holds her elbows out beside her, Zuli crosses her
 // forearms from elbows held low.
 HandPose travelPose(Who who, int hand) {
-  const TravelHands& table = handsOf(who);
+  const game::layout::HandTable& table = game::layout::standardHands(characterNumber(who));
   HandPose pose;
-  for (int i = 0; i < 5; ++i) pose.nails[i] = table.nails[hand * 5 + i];
-  pose.bracelet = table.bracelets[hand];
+  for (int i = 0; i < 5; ++i) pose.nails[i] = {table.nails[hand * 5 + i]};
+  pose.bracelet = {hand == 0 ? table.secondBracelet : table.firstBracelet};
   if (who == Who::Tivana) {
     pose.elbow = hand == 0 ? Point{160, 650} : Point{622, 650};
     pose.shoulder = hand == 0 ? Point{274, 548} : Point{618, 548};

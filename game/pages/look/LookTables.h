@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
-
 #include "engine/geom/Rect.h"
 #include "game/layout/CutHairPieces.h"
 #include "game/layout/FaceLayers.h"
+#include "game/layout/HandTables.h"
 #include "game/pages/look/LookNames.h"
 
 namespace game::look {
@@ -27,18 +26,9 @@ const FacePositions& standardFace(int character);
 using layout::CutPiecePositions;
 inline const CutPiecePositions& standardCutPieces() { return layout::kStoredCutPieces; }
 
-// One hand picture: origin, scale in percent, direction (-1 mirrors) and angle in degrees.
-struct HandRow {
-  double x, y, scalePercent, direction, degrees;
-};
-
 // Where the hand items of one character go on the page.
-struct HandTable {
-  std::array<HandRow, 10> nails;  // by finger; a sticker takes its finger's nail row
-  std::array<HandRow, 10> rings;
-  HandRow firstBracelet;   // shows bracelet[1]
-  HandRow secondBracelet;  // shows bracelet[0], the screen-left wrist
-};
-const HandTable& standardHands(int character);
+using layout::HandRow;
+using layout::HandTable;
+using layout::standardHands;
 
 }  // namespace game::look
