@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/layout/TravelFigures.h"
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
 #include "tools/artgen/HairModel.h"
@@ -192,9 +193,10 @@ void addFigures(Catalog& catalog, Who who) {
   const int k = characterNumber(who);
   const std::string cha = "cha" + std::to_string(k);
   const PageMap map = travelMap(who);
-  const Point bodyCorner = who == Who::Tivana ? Point{56.75, 192.45} : Point{167.15, 190.6};
-  const Point handCorner = who == Who::Tivana ? Point{39.35, 510.7} : Point{273.2, 442.05};
-  const Point hand2Corner = who == Who::Tivana ? Point{39.35, 510.7} : Point{171.05, 531.3};
+  const game::layout::TravelFigure& place = game::layout::travelFigure(k);
+  const Point bodyCorner = place.body;
+  const Point handCorner = place.hand;
+  const Point hand2Corner = who == Who::Tivana ? place.hand : game::layout::kZuliSecondHand;
   AtlasEntry& figure = catalog.atlas("assetTravel/" + cha + "Travel.png");
   figure.frame("body", 720, 1000, [who, map, bodyCorner](Canvas& c) {
     enterCloseUp(c, bodyCorner, map);
@@ -217,17 +219,16 @@ void addFigures(Catalog& catalog, Who who) {
   });
   for (int d = 1; d <= kDestinations; ++d) {
     const std::string n = std::to_string(d);
-    const Point shirt = who == Who::Tivana ? Point{d == 6 ? 28.1 : 69.1, 460.45} : Point{4.2, 473.3};
+    const Point shirt = game::layout::outfitAt(k, d);
     catalog.picture("assetTravel/" + cha + "shirt" + n + ".png", who == Who::Tivana ? 640 : 744,
                     who == Who::Tivana ? 735 : 722, [who, d, map, shirt](Canvas& c) {
                       enterCloseUp(c, shirt, map);
                       drawOutfit(c, who, d);
                     });
-    const Point ear = d == 6 ? (who == Who::Tivana ? Point{197, -36.35} : Point{109.2, -39})
-                             : (who == Who::Tivana ? Point{337, 369.65} : Point{256.2, 368});
+    const Point ear = game::layout::accessoryAt(k, d);
     catalog.picture("assetTravel/" + cha + "earring" + n + ".png", 512, 200, [d, map, ear](Canvas& c) {
       enterCloseUp(c, ear, map);
-      d == 6 ? drawHat(c) : drawEarrings(c, d);
+      d == game::layout::kHeadwearDestination ? drawHat(c) : drawEarrings(c, d);
     });
   }
 }

@@ -2,21 +2,20 @@
 #include <string>
 
 #include "engine/geom/Rect.h"
+#include "game/layout/TravelFigures.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/LookRenderer.h"
 
 namespace game::travel {
 
 // Where the travel page puts one character, in page units.
-struct TravelLayout {
-  engine::Point body, hand, outfit, accessory;
+struct TravelLayout : layout::TravelFigure {
   engine::Point faceGroupAt;
   HairPlacement hair;
 };
 // Both groups of the look (face and free cut) are drawn at this scale.
 inline constexpr double kGroupScale = 0.955;
-// Character 2's second hand, at every destination.
-inline constexpr engine::Point kZuliSecondHand{171.05, 531.3};
+using layout::kZuliSecondHand;
 // Full-screen pictures sit this far above the page's top.
 inline constexpr engine::Point kBackdropAt{0, -171};
 inline constexpr int kDestinations = 10;
@@ -24,8 +23,8 @@ inline constexpr int kDestinations = 10;
 const TravelLayout& travelLayout(int character);
 
 // The outfit and the accessory move at destination 6.
-engine::Point outfitAt(int character, int destination);
-engine::Point accessoryAt(int character, int destination);
+using layout::accessoryAt;
+using layout::outfitAt;
 // Character 1 holds her second hand up at destination 5.
 bool raisesSecondHand(int character, int destination);
 
