@@ -2,6 +2,7 @@
 // nails for every value, rings, bracelets, stickers and the tool strips.
 #include <array>
 
+#include "game/layout/NailPlaces.h"
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Decorations.h"
 #include "tools/artgen/Folders.h"
@@ -17,20 +18,15 @@ constexpr int kNailValues = 63;
 constexpr Point kHandCorner{24.5, -171};
 constexpr double kStripNailScale = 1.7;
 
-// Where the nail page puts the ten nails (left hand little finger to thumb,
-// then right thumb to little finger) and the two bracelets.
-constexpr std::array<HandSpot, 10> kNailClips = {{{55.1, 430.9, 74.25, -1, 8}, {126.9, 507.6, 91.03, -1, -3},
-                                                  {198.55, 536.7, 100, -1, -7}, {274.6, 501.9, 95.26, -1, -11},
-                                                  {330.95, 334.45, 100, -1, -30}, {367.85, 334.65, 100, 1, 30},
-                                                  {424.2, 501.9, 95.26, 1, 11}, {500.25, 536.7, 100, 1, 7},
-                                                  {571.9, 507.6, 91.03, 1, 3}, {643.7, 430.8, 74.25, 1, -8}}};
-constexpr HandSpot kBraceletLeft{220, 0, 100, -1, 0};
-constexpr HandSpot kBraceletRight{479, 0, 100, 1, 0};
+// A place of the nail page's table as the hand model reads it.
+HandSpot spotOf(const game::layout::ClipPlace& place) {
+  return {{place.x, place.y, place.scale * 100, place.dir, place.angle}};
+}
 
 HandPose nailPagePose(bool left) {
   HandPose pose;
-  for (int i = 0; i < 5; ++i) pose.nails[i] = kNailClips[left ? i : 5 + i];
-  pose.bracelet = left ? kBraceletLeft : kBraceletRight;
+  for (int i = 0; i < 5; ++i) pose.nails[i] = spotOf(game::layout::kNailPlaces[left ? i : 5 + i]);
+  pose.bracelet = spotOf(game::layout::kBraceletPlaces[left ? 0 : 1]);
   const Point wrist = pose.bracelet.map({90, 55});
   pose.elbow = {wrist.x, -171};
   pose.shoulder = pose.elbow;

@@ -4,6 +4,7 @@
 
 #include "engine/geom/Rect.h"
 #include "game/core/HitZones.h"
+#include "game/layout/NailPlaces.h"
 
 namespace game::nail {
 
@@ -14,19 +15,17 @@ constexpr int kToolCount = 7;
 constexpr std::array<int, kToolCount> kToolOfSlot{kLength, kPolishA, kPolishB, kBracelets, kRings, kStickers, kRemover};
 constexpr double kToolPitch = 109.7, kToolY = 918;
 
-constexpr int kFingers = 10;
+using layout::kFingers;
 constexpr int kRingItems = 11, kBraceletItems = 11, kStickerItems = 10;
 // "L1".."L5" for finger index 0..4 (the screen-left hand, little finger to
 // thumb, drawn mirrored), "R1".."R5" for 5..9.
 std::string fingerName(int index);
 
-// A clip's place: scaleX = scale x dir, rotation = angle in degrees.
-struct ClipPlace {
-  double x, y, scale, dir, angle;
-};
-extern const std::array<ClipPlace, kFingers> kNailPlaces;
-extern const std::array<ClipPlace, kFingers> kRingPlaces;
-extern const std::array<ClipPlace, 2> kBraceletPlaces;  // braceletL, braceletR
+// Where the nails, rings and bracelets go (braceletL, braceletR).
+using layout::ClipPlace;
+using layout::kBraceletPlaces;
+using layout::kNailPlaces;
+using layout::kRingPlaces;
 // Stickers sit on their nails, smaller on the two thumbs.
 ClipPlace stickerPlace(int finger);
 // The two thumbs show the "nailThumb" frames, the fingers the "nail" ones.
