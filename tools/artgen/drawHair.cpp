@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/layout/StyleBookPlaces.h"
 #include "tools/artgen/Folders.h"
 #include "tools/artgen/HairModel.h"
 #include "tools/artgen/HairPieces.h"
@@ -326,11 +327,13 @@ void styleThumbnail(Canvas& c, int style) {
   c.restore();
 }
 
-// The recipe numbers sit on the book at these points (each shown at x - 13.5, y + 1.8).
-constexpr Point kBookNumbers[12] = {{167.3, 146.2}, {226.7, 146.2}, {167.3, 246.95}, {226.7, 246.95},
-                                    {514.8, 196.8}, {572.25, 196.8}, {167.3, 509.6}, {226.7, 509.6},
-                                    {167.3, 610.35}, {226.7, 610.35}, {514.8, 560.2}, {572.25, 560.2}};
-constexpr Point kBookCorner{38, -67.5};
+// Where the book shows recipe number `number` (0..5) of its upper (0) or lower (1) style, in
+// the book picture's own units.
+Point bookNumberAt(int style, int number) {
+  using namespace game::layout;
+  const Point p = kNumberPoints[number];
+  return {p.x + kNumberNudge.x - kBookAt.x, p.y + style * kLowerNumberDrop + kNumberNudge.y - kBookAt.y};
+}
 
 // The row's name with an arrowhead toward its side, so that the arrow alone
 // tells a player who does not read the word.
@@ -368,17 +371,14 @@ void styleBook(Canvas& c) {
   c.stroke(ui::kPink.withAlpha(0.4), 4);
   title(c, "Style book", 346, 98, 28, ui::kHotPink);  // above the upper style, which starts at 123
   for (int i = 0; i < 12; ++i) {
-    const Point p{kBookNumbers[i].x - 13.5 - kBookCorner.x, kBookNumbers[i].y + 1.8 - kBookCorner.y};
+    const Point p = bookNumberAt(i / 6, i % 6);
     numberBox(c, p.x, p.y, i % 2 == 0 ? Icon::Scissors : Icon::Comb);
   }
   // Each style's rows are named by the side of the screen they cut, as the
   // cut guide names them: the character's right side first, which the
   // player sees on the screen's left.
   for (int style = 0; style < 2; ++style) {
-    const auto at = [style](int number) {
-      const Point p = kBookNumbers[number + 6 * style];
-      return Point{p.x - 13.5 - kBookCorner.x, p.y + 1.8 - kBookCorner.y};
-    };
+    const auto at = [style](int number) { return bookNumberAt(style, number); };
     for (int row = 0; row < 2; ++row) {
       const Point box = at(2 * row);
       sideLabel(c, row == 0 ? HairPart::ScreenLeft : HairPart::ScreenRight, 64, box.y + 5, 18, ui::kInk);
@@ -408,10 +408,12 @@ void addStyleBook(Catalog& catalog) {
   AtlasEntry& book = catalog.atlas("assetHair/hairFashion.png");
   book.frame("guideFashion", 140, 340, recipeCard);
   for (bool pressed : {false, true}) {
-    book.frame(pressed ? "btnHair2" : "btnHair1", 210, 320, [pressed](Canvas& c) {
-      c.roundRect(4, 4, 202, 312, 20);
-      c.fillThenStroke(pressed ? ui::kLightPink : ui::kWhite, pressed ? ui::kHotPink : ui::kPink, pressed ? 8 : 5);
-    });
+    book.frame(pressed ? "btnHair2" : "btnHair1", game::layout::kStyleButtonWidth, game::layout::kStyleButtonHeight,
+               [pressed](Canvas& c) {
+                 c.roundRect(4, 4, c.width() - 8, c.height() - 8, 20);
+                 c.fillThenStroke(pressed ? ui::kLightPink : ui::kWhite, pressed ? ui::kHotPink : ui::kPink,
+                                  pressed ? 8 : 5);
+               });
   }
   book.clip("fashion", 24, 209, 280, [](Canvas& c, int f, int) { styleThumbnail(c, f + 1); });
   book.clip("number", 6, 46, 34, [](Canvas& c, int f, int) { title(c, std::to_string(f), 23, 17, 30, ui::kHotPink); });

@@ -5,6 +5,7 @@
 #include "game/core/Face.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
+#include "game/layout/StyleBookPlaces.h"
 #include "game/pages/hair/BookNumber.h"
 #include "game/pages/look/LookFrames.h"
 #include "game/pages/look/PageParts.h"
@@ -13,16 +14,8 @@ namespace game::hair {
 namespace {
 
 constexpr double kPictureFps = 30;
-constexpr double kChoiceLeft = 280, kChoiceRight = 490;
-constexpr double kUpperTop = 55, kUpperBottom = 375, kLowerTop = 400, kLowerBottom = 720;
-
-// The book's numbers "mn01".."mn12": the upper style's six counts, then the
-// lower one's, each in recipe order (right cut, right slide, left cut, left
-// slide, top cut, top slide).
-constexpr std::array<engine::Point, 6> kNumberPoints = {{
-    {167.3, 146.2}, {226.7, 146.2}, {167.3, 246.95}, {226.7, 246.95}, {514.8, 196.8}, {572.25, 196.8},
-}};
-constexpr double kLowerNumberDrop = 363.4;
+using layout::kChoiceLeft, layout::kChoiceRight, layout::kUpperTop, layout::kUpperBottom, layout::kLowerTop,
+    layout::kLowerBottom, layout::kNumberPoints, layout::kLowerNumberDrop;
 
 bool between(double value, double low, double high) { return value >= low && value <= high; }
 
@@ -58,12 +51,12 @@ void StyleBook::build() {
   catcher->setName("fashionMask");
   catcher->setAlpha(0);
   sprite_->addChild(catcher);
-  sprite_->addChild(namedImage(look::lookFrame(pageAtlas_.get(), "fashionBook"), "fashionBG", {38, -67.5}));
+  sprite_->addChild(namedImage(look::lookFrame(pageAtlas_.get(), "fashionBook"), "fashionBG", layout::kBookAt));
   close_ = addButton("butclose1", "butclose2", "btnClose", {625, 4}, pageAtlas_);
   left_ = addButton("theArrowL1", "theArrowL2", "btnLeft", {76.45, 330.5}, pageAtlas_);
   right_ = addButton("theArrowR1", "theArrowR2", "btnRight", {625.05, 330.5}, pageAtlas_);
-  upperStyle_ = addButton("btnHair1", "btnHair2", "btnUpperStyle", {280, 55.7}, bookAtlas_);
-  lowerStyle_ = addButton("btnHair1", "btnHair2", "btnLowerStyle", {280, 399.9}, bookAtlas_);
+  upperStyle_ = addButton("btnHair1", "btnHair2", "btnUpperStyle", layout::kUpperStyleAt, bookAtlas_);
+  lowerStyle_ = addButton("btnHair1", "btnHair2", "btnLowerStyle", layout::kLowerStyleAt, bookAtlas_);
   for (auto [picture, name, y] : {std::tuple{&upperPicture_, "upperStyle", 91.1}, {&lowerPicture_, "lowerStyle", 435.1}}) {
     *picture = look::placed(
         std::make_shared<MyMovie>(look::lookClipFrames(bookAtlas_.get(), "fashion"), kPictureFps, false), name,
