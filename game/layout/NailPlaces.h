@@ -1,13 +1,20 @@
 #pragma once
-// Where the nail page puts the pictures on the hands, in page units: the
-// origin, scale, direction and angle of each nail, ring and bracelet. The nail
-// page shows the pictures there (its hand zones take their taps), and the art
-// generator works out the hands from the nails and bracelets, so that every
-// finger lies under its nail and every wrist under its bracelet.
+// Where the nail page puts the hands' picture and the pictures on the hands,
+// in page units: the origin, scale, direction and angle of each nail, ring and
+// bracelet. The nail page shows the pictures there (its hand zones take their
+// taps), and the art generator draws the hands into their picture from the
+// nails and bracelets, so that every finger lies under its nail and every
+// wrist under its bracelet.
 
 #include <array>
 
+#include "engine/geom/Rect.h"
+
 namespace game::layout {
+
+// The corner of the hands' picture ("hand"); the art draws the hands into it
+// from the page places below, the arms entering at its top.
+inline constexpr engine::Point kHandPictureAt{24.5, -171};
 
 inline constexpr int kFingers = 10;
 

@@ -15,7 +15,6 @@ namespace artgen {
 namespace {
 
 constexpr int kNailValues = 63;
-constexpr Point kHandCorner{24.5, -171};
 constexpr double kStripNailScale = 1.7;
 
 // A place of the nail page's table as the hand model reads it.
@@ -28,13 +27,13 @@ HandPose nailPagePose(bool left) {
   for (int i = 0; i < 5; ++i) pose.nails[i] = spotOf(game::layout::kNailPlaces[left ? i : 5 + i]);
   pose.bracelet = spotOf(game::layout::kBraceletPlaces[left ? 0 : 1]);
   const Point wrist = pose.bracelet.map({90, 55});
-  pose.elbow = {wrist.x, -171};
+  pose.elbow = {wrist.x, game::layout::kHandPictureAt.y};
   pose.shoulder = pose.elbow;
   return pose;
 }
 
 void hands(Canvas& c) {
-  c.translate(-kHandCorner.x, -kHandCorner.y);
+  c.translate(-game::layout::kHandPictureAt.x, -game::layout::kHandPictureAt.y);
   const CharacterLook& look = lookOf(Who::Tivana);
   for (bool left : {true, false}) drawHand(c, nailPagePose(left), look.skin, look.skinShade);
 }

@@ -4,6 +4,7 @@
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "game/core/TouchEffect.h"
+#include "game/layout/NailPlaces.h"
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/PageParts.h"
@@ -98,7 +99,7 @@ void Nail::addScenery() {
   addChildAt(imgNailBG_, 0);
   polish_.makeTissue(pageAtlas_->getTexture("tissue"));
   pads_.add(pad1Atlas_, pad2Atlas_, pillowAtlas_);
-  imgHand_ = namedImage(pageAtlas_->getTexture("hand"), "imgHand", {24.5, kShieldY});
+  imgHand_ = namedImage(pageAtlas_->getTexture("hand"), "imgHand", layout::kHandPictureAt);
   imgHand_->setTouchable(false);
   addChild(imgHand_);
 }
