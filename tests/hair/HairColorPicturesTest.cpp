@@ -5,8 +5,8 @@
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "game/pages/haircolor/HairColor.h"
-#include "tests/pages/ChainPictures.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/ChainPictures.h"
+#include "tests/support/game/PageRig.h"
 
 namespace {
 

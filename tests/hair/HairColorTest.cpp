@@ -13,7 +13,7 @@
 #include "game/pages/haircolor/HairColor.h"
 #include "game/services/Analytics.h"
 #include "tests/hair/RecordingAnalytics.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 using namespace game;
 

@@ -4,7 +4,7 @@
 
 #include "game/core/SharedState.h"
 #include "tests/hair/HairRig.h"
-#include "tests/pages/ChainPictures.h"
+#include "tests/support/game/ChainPictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/pages/hair/Hair.h"
 #include "game/pages/hair/WashStage.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 namespace hairtest {
 

@@ -7,7 +7,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/hair/StyleBook.h"
 #include "game/pages/look/LookLoads.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 using namespace game;
 using namespace game::hair;

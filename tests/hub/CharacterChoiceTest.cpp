@@ -1,6 +1,6 @@
 // The character choice on the title: the band, the name plates, the voice and the hair page.
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

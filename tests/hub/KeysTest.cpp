@@ -3,7 +3,7 @@
 
 #include "game/core/SharedState.h"
 #include "game/services/Analytics.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

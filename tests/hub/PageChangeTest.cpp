@@ -2,7 +2,7 @@
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

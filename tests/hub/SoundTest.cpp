@@ -6,7 +6,7 @@
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/core/SoundRepeat.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

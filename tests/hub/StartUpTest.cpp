@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

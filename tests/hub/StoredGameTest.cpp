@@ -10,7 +10,7 @@
 #include "engine/runtime/StoredRecord.h"
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 #include "tests/support/FullDisk.h"
 
 namespace {

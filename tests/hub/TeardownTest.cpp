@@ -2,7 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

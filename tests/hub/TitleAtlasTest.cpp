@@ -3,7 +3,7 @@
 
 #include "engine/runtime/AssetPath.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 #include "tests/support/TestFolders.h"
 
 namespace {

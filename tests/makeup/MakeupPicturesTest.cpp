@@ -5,7 +5,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/makeup/MakeupLayout.h"
 #include "tests/makeup/MakeupRig.h"
-#include "tests/pages/ChainPictures.h"
+#include "tests/support/game/ChainPictures.h"
 
 namespace {
 

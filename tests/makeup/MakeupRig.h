@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/pages/makeup/Makeup.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 namespace makeuptest {
 

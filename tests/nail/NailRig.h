@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/pages/nail/Nail.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 namespace nailtest {
 

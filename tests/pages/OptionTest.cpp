@@ -14,7 +14,7 @@
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 #include "game/pages/option/Option.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 using namespace game;
 

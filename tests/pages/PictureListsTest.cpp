@@ -4,8 +4,8 @@
 
 #include "game/core/PageFactory.h"
 #include "game/core/SharedState.h"
-#include "tests/pages/ChainPictures.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/ChainPictures.h"
+#include "tests/support/game/PageRig.h"
 
 namespace {
 

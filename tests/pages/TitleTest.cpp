@@ -15,7 +15,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/title/Title.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 using namespace game;
 

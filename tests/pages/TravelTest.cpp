@@ -9,7 +9,7 @@
 #include "game/core/SharedState.h"
 #include "game/pages/travel/Travel.h"
 #include "game/pages/travel/TravelLayout.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/Folders.h"
 #include "engine/time/PlatformTime.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

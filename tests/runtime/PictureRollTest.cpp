@@ -6,7 +6,7 @@
 #include "engine/runtime/Folders.h"
 #include "engine/runtime/PictureRoll.h"
 #include "engine/time/PlatformTime.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/runtime/PictureDecode.h"
 #include "engine/runtime/PicturesAhead.h"
 #include "engine/time/PlatformTime.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "engine/runtime/StoredRecord.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

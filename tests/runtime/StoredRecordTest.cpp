@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/runtime/StoredRecord.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

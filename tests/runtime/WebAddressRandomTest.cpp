@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Random.h"
 #include "engine/runtime/WebAddress.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 namespace {
 

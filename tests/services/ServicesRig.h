@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 #include "tests/services/FakeServices.h"
 #include "tests/support/ScopedEnvironment.h"
 

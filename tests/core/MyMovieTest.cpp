@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/MyMovie.h"
-#include "tests/hub/ui_fixtures/UiFixtures.h"
+#include "tests/support/NumberedAtlas.h"
 #include "tests/support/EngineHarness.h"
 
 using game::MyMovie;

@@ -1,4 +1,4 @@
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 #include <filesystem>
 

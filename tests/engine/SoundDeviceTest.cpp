@@ -11,7 +11,7 @@
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/BackgroundWorker.h"
 #include "engine/time/PlatformTime.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -22,7 +22,7 @@ using engine::Sound;
 // The fixture folder holds "asset/sound/chime.mp3", a two-second tone.
 class SoundDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::setAssetRoot(TEST_SOURCE_DIR "/runtime/fixtures/sound"); }
+  void SetUp() override { engine::setAssetRoot(TEST_SOURCE_DIR "/engine/fixtures/sound"); }
   void TearDown() override { engine::setAssetRoot(""); }
 
   static void finishLoads() {

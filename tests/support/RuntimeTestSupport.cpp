@@ -1,4 +1,4 @@
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 
 #include "tests/support/TestFolders.h"
 

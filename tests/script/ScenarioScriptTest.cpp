@@ -7,7 +7,7 @@
 
 #include "game/script/ScenarioRunner.h"
 #include "game/script/ScenarioScript.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

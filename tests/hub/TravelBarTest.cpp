@@ -3,7 +3,7 @@
 
 #include "game/core/SharedState.h"
 #include "game/pages/travel/Travel.h"
-#include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/game/HubRig.h"
 #include "tests/support/StripWalk.h"
 
 using uitest::HubRig;

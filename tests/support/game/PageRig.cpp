@@ -1,4 +1,4 @@
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 #include "tests/support/TestFolders.h"
 
 #include <filesystem>

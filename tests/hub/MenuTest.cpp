@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/core/SharedState.h"
-#include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/game/HubRig.h"
 
 using uitest::HubRig;
 

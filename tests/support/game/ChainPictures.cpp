@@ -1,4 +1,4 @@
-#include "tests/pages/ChainPictures.h"
+#include "tests/support/game/ChainPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/pages/StationScripts.h"
+#include "tests/support/game/StationScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "game/core/SharedState.h"
 #include "game/script/ScenarioRunner.h"
 #include "game/shell/ProgramOptions.h"
-#include "tests/pages/PageRig.h"
+#include "tests/support/game/PageRig.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestFolders.h"
 

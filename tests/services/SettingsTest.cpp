@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "game/services/Settings.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

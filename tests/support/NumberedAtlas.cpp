@@ -1,4 +1,4 @@
-#include "tests/hub/ui_fixtures/UiFixtures.h"
+#include "tests/support/NumberedAtlas.h"
 
 #include "tests/support/TestPictures.h"
 

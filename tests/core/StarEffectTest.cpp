@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/StarEffect.h"
-#include "tests/hub/ui_fixtures/UiFixtures.h"
+#include "tests/support/NumberedAtlas.h"
 #include "tests/support/EngineHarness.h"
 
 using game::PageEffects;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Quad.h"
 #include "engine/particles/ParticleSystem.h"
-#include "tests/runtime/RuntimeTestSupport.h"
+#include "tests/support/RuntimeTestSupport.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

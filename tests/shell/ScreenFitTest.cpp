@@ -2,7 +2,7 @@
 #include "engine/display/Stage.h"
 #include "game/core/SharedState.h"
 #include "game/shell/ScreenFit.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 
 namespace {
 

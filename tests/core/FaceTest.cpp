@@ -11,7 +11,7 @@
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/support/game/HubFixture.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

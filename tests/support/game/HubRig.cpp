@@ -1,4 +1,4 @@
-#include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/game/HubRig.h"
 #include "tests/support/TestFolders.h"
 
 #include <algorithm>

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, ThaiMarks,
 // than the few pixels of edge shading a new font library release may change.
 TEST(CaptionReference, ThaiCaptionStillMatchesItsReferencePicture) {
   const Bitmap shot = drawCaption({"caption_th_reference_check.png", "ทำผม", 302, 83, captionFormat(), captionGlow()});
-  const std::string reference = std::string(TEST_SOURCE_DIR) + "/runtime/fixtures/media/caption_th.png";
+  const std::string reference = std::string(TEST_SOURCE_DIR) + "/engine/fixtures/media/caption_th.png";
   if (!std::filesystem::exists(reference)) {
     std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
     ASSERT_TRUE(engine::writePngFile(reference, shot, 9));

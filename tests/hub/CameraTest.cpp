@@ -12,7 +12,7 @@
 #include "engine/time/PlatformTime.h"
 #include "game/core/Face.h"
 #include "game/core/SharedState.h"
-#include "tests/hub/ui_fixtures/HubRig.h"
+#include "tests/support/game/HubRig.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestFolders.h"
 
