@@ -1,14 +1,15 @@
 #include "tools/artgen/HairPieces.h"
 
+#include "game/layout/CloseUpFigure.h"
 #include "tools/artgen/HairModel.h"
 
 namespace artgen {
 namespace {
 
 // One group unit is 1 / 0.55 close-up units, and the makeup page puts the
-// group's origin at (-304, -256) of the close-up.
+// group's origin at kHairCutAt of the close-up.
 constexpr double kGroupToCloseUp = 1 / 0.55;
-constexpr Point kGroupOrigin{-304, -256};
+constexpr Point kGroupOrigin = game::layout::kHairCutAt;
 constexpr int kHeadSizes[5][2] = {{420, 135}, {430, 111}, {440, 89}, {456, 70}, {420, 54}};
 
 Point closeUpCorner(Point group) {

@@ -2,6 +2,7 @@
 // tool bar and item strips, applicators and clean-up buttons.
 #include <array>
 
+#include "game/layout/CloseUpFigure.h"
 #include "tools/artgen/Character.h"
 #include "tools/artgen/Folders.h"
 #include "tools/artgen/Icons.h"
@@ -103,19 +104,19 @@ void itemPanel(Canvas& c) {
 void addPageAtlas(Catalog& catalog) {
   AtlasEntry& page = catalog.atlas("assetMakeup/makeupAsset.png");
   page.frame("tivanaCute", 350, 440, [](Canvas& c) {
-    enterCloseUp(c, {215.45, 296.1});
+    enterCloseUp(c, game::layout::bodyAt(1));
     drawHead(c, Who::Tivana);
   });
   page.frame("zuliCute", 350, 440, [](Canvas& c) {
-    enterCloseUp(c, {206.65, 301});
+    enterCloseUp(c, game::layout::bodyAt(2));
     drawHead(c, Who::Zuli);
   });
   page.frame("makeupShirt1", 748, 560, [](Canvas& c) {
-    enterCloseUp(c, {10.15, 640});
+    enterCloseUp(c, game::layout::kShirtAt);
     drawSalonTop(c, Who::Tivana);
   });
   page.frame("makeupShirt2", 748, 560, [](Canvas& c) {
-    enterCloseUp(c, {10.15, 640});
+    enterCloseUp(c, game::layout::kShirtAt);
     drawSalonTop(c, Who::Zuli);
   });
   page.frame("makeupBar", 768, 130, [](Canvas& c) {

@@ -36,8 +36,6 @@ std::string itemStem(int tool, int character) {
 
 const look::FacePositions& closeUpFace(int character) { return character == 2 ? kZuliCloseUp : kTivanaCloseUp; }
 
-engine::Point bodyAt(int character) { return character == 2 ? engine::Point{206.65, 301} : engine::Point{215.45, 296.1}; }
-
 std::string toolUpFrame(int tool, int character) {
   if (tool == kLenses) return character == 2 ? "makeupTool1" : "makeupTool13";
   return "makeupTool" + std::to_string(tool);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/geom/Rect.h"
+#include "game/layout/CloseUpFigure.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/LookTables.h"
 
@@ -21,9 +22,9 @@ const look::FacePositions& closeUpFace(int character);
 
 // Fixed pictures (page units; the bar pictures add ratioY2).
 inline constexpr engine::Point kBackgroundAt{0, -171};
-inline constexpr engine::Point kShirtAt{10.15, 640};
-engine::Point bodyAt(int character);
-inline constexpr engine::Point kHairCutAt{-304, -256};
+using layout::bodyAt;
+using layout::kHairCutAt;
+using layout::kShirtAt;
 inline constexpr double kHairCutScale = 1.8182;
 inline constexpr engine::Point kNamedHairAt{-109.7, -64};
 inline constexpr double kMainBarY = 894.75;
