@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/app/KeptScene.h"
 #include "engine/display/FrameListeners.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchProcessor.h"
-#include "engine/render/KeptScene.h"
 #include "engine/render/Painter.h"
 #include "engine/time/EngineClock.h"
 #include "engine/time/FrameRate.h"

@@ -1,6 +1,6 @@
 #include "engine/display/Button.h"
 
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 
 namespace engine {
 

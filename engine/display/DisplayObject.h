@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/BlendMode.h"
 #include "engine/display/EventDispatcher.h"
 #include "engine/geom/Matrix.h"
+#include "engine/render/BlendMode.h"
 #include "engine/render/RenderState.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <deque>
 #include <memory>
 
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/display/BlendMode.h"
 #include "engine/geom/Rect.h"
+#include "engine/render/BlendMode.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/display/BlendMode.h"
 #include "engine/geom/Matrix.h"
+#include "engine/render/BlendMode.h"
 
 namespace engine {
 

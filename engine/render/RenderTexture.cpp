@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
-#include "engine/display/DisplayObject.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
@@ -12,17 +10,12 @@
 namespace engine {
 namespace {
 
-Painter* enginePainter() {
-  Engine* engine = Engine::current();
-  return engine ? engine->painter() : nullptr;
-}
-
 int pixels(double logical, double scale) { return std::max(1, static_cast<int>(std::ceil(logical * scale))); }
 
 }  // namespace
 
 RenderTexture::RenderTexture(double width, double height, double scale, Painter* painter)
-    : width_(width), height_(height), painter_(painter ? painter : enginePainter()) {
+    : width_(width), height_(height), painter_(painter) {
   scale = scale > 0 ? scale : 1;
   if (painter_) {
     buffer_ = std::make_unique<FrameBuffer>(pixels(width, scale), pixels(height, scale), scale);
@@ -34,12 +27,13 @@ RenderTexture::RenderTexture(double width, double height, double scale, Painter*
 
 RenderTexture::~RenderTexture() { dispose(); }
 
-void RenderTexture::draw(DisplayObject& object, std::optional<BlendMode> blendMode) {
-  if (!buffer_ || !object.visible() || object.alpha() <= 0) return;
+Painter* RenderTexture::beginDrawing() {
+  if (!buffer_) return nullptr;
   painter_->begin(buffer_->target(width_, height_), 0, false);
-  RenderState state = painter_->stageState().forChild(object);
-  if (blendMode) state.blendMode = *blendMode;
-  object.render(*painter_, state);
+  return painter_;
+}
+
+void RenderTexture::finishDrawing() {
   painter_->finish();
   gpu::pixelsChanged(texture_->storage().glId());
 }
@@ -51,8 +45,7 @@ void RenderTexture::clear(uint32_t rgb, double alpha) {
   const auto channel = [&](int shift) { return static_cast<uint32_t>(std::lround(((rgb >> shift) & 0xFF) * a)); };
   const uint32_t argb = static_cast<uint32_t>(std::lround(a * 255)) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
   painter_->begin(buffer_->target(width_, height_), argb, true);
-  painter_->finish();
-  gpu::pixelsChanged(texture_->storage().glId());
+  finishDrawing();
 }
 
 Bitmap RenderTexture::readPixels() const {

@@ -4,7 +4,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/ClipContainer.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/hub/Main.h"
@@ -25,7 +25,7 @@ void Camera::playcamera() {
     return;
   }
   auto picture = std::make_shared<engine::Bitmap>(engine::captureStage(
-      *engine, engine->screenWidth(), engine->screenHeight(), engine->viewport(), leftOutOfPicture(), nullptr, kStageColour));
+      engine->painter(), engine->stage(), engine->screenWidth(), engine->screenHeight(), engine->viewport(), leftOutOfPicture(), nullptr, kStageColour));
   showFlash();
   popup_.open(std::move(picture), *flash_);
 }

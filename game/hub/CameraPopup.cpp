@@ -1,7 +1,7 @@
 #include "game/hub/CameraPopup.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/runtime/PictureRoll.h"
 #include "game/core/SharedState.h"
 #include "game/hub/AtlasFrame.h"

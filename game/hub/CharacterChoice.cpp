@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/SharedState.h"
 #include "game/hub/Main.h"
 

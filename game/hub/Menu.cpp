@@ -1,6 +1,6 @@
 #include "game/hub/Menu.h"
 
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/hub/AtlasFrame.h"

@@ -1,6 +1,6 @@
 #include "game/hub/TravelBar.h"
 
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/SharedState.h"
 #include "game/hub/AtlasFrame.h"
 #include "game/hub/Main.h"

@@ -13,7 +13,7 @@
 #include "engine/bitmap/PngFile.h"
 #include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/Random.h"
@@ -215,7 +215,7 @@ class Run {
 
   int capture(const ScriptStep& step) {
     auto& engine = app_.engine();
-    const auto picture = engine::captureStage(engine, engine.screenWidth(), engine.screenHeight(), engine.viewport());
+    const auto picture = engine::captureStage(engine.painter(), engine.stage(), engine.screenWidth(), engine.screenHeight(), engine.viewport());
     if (engine::writePngFile(step.name, picture)) return kPassed;
     out_ << "line " << step.line << ": cannot write \"" << step.name << "\": " << step.text << "\n";
     return kScriptError;

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "engine/display/ClipContainer.h"
+#include "engine/display/DrawInto.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestPictures.h"
 
@@ -99,7 +100,7 @@ class MovingPage {
     if (frame % 4 == 0) {
       auto stamp = std::make_shared<Quad>(4, 4, 0xFF0000);
       stamp->setPosition(frame % 24, 8);
-      painted_->draw(*stamp);
+      engine::drawInto(*painted_, *stamp);
     }
     if (frame % 5 == 0) {
       // A label set anew: its old picture freed and a new one made (the GPU may give it the same name).
@@ -117,7 +118,7 @@ class MovingPage {
   std::shared_ptr<Quad> visitor_ = std::make_shared<Quad>(50, 50, 0x00FFFF);
   std::shared_ptr<ParticleSystem> sparks_ =
       std::make_shared<ParticleSystem>(sparkles(), Texture::fromBitmap(Bitmap(4, 4, 0xFFFFFFFF)));
-  std::unique_ptr<RenderTexture> painted_ = std::make_unique<RenderTexture>(24, 12);
+  std::unique_ptr<RenderTexture> painted_ = std::make_unique<RenderTexture>(24, 12, 1, h_.engine().painter());
   std::shared_ptr<Image> relabelled_ = std::make_shared<Image>(ramp(30, 10, 0));
   MovieClipPtr clip_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/display/DrawInto.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/render/RenderTexture.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using engine::BlendMode;
+using engine::drawInto;
 using engine::Quad;
 using engine::Rect;
 using engine::RenderTexture;
@@ -23,8 +25,8 @@ void drawVeilWithHole(RenderTexture& layer, const Rect& hole) {
   Quad cutter(hole.width, hole.height, 0x000000);
   cutter.setPosition(hole.x, hole.y);
   layer.clear();
-  layer.draw(black);
-  layer.draw(cutter, BlendMode::Erase);
+  drawInto(layer, black);
+  drawInto(layer, cutter, BlendMode::Erase);
 }
 
 // Every pixel of the layer: 0 inside the hole, exactly 0.6 (153) black outside.
@@ -44,7 +46,7 @@ void expectVeilWithHole(const engine::Bitmap& picture, int holeLeft, int holeTop
 
 TEST(RenderTexture, AnErasedHoleIsClearAndTheVeilAroundItIsExactlySixTenths) {
   testkit::EngineHarness harness(768, 1366);
-  RenderTexture layer(384, 683);
+  RenderTexture layer(384, 683, 1, harness.engine().painter());
   // A hole on the layer's half-unit grid: pixel centres decide, so 205 x 300 whole pixels.
   drawVeilWithHole(layer, {89.5, 147.5, 205, 300});
   expectVeilWithHole(layer.readPixels(), 89, 147, 205, 300);
@@ -53,7 +55,7 @@ TEST(RenderTexture, AnErasedHoleIsClearAndTheVeilAroundItIsExactlySixTenths) {
 
 TEST(RenderTexture, KeepsItsPictureAcrossFramesWhileAnImageShowsItAtDoubleSize) {
   testkit::EngineHarness harness(768, 1366);
-  RenderTexture layer(384, 683);
+  RenderTexture layer(384, 683, 1, harness.engine().painter());
   auto shown = std::make_shared<engine::Image>(layer.texture());
   shown->setScale(2);
   shown->setTouchable(false);
@@ -72,14 +74,14 @@ TEST(RenderTexture, KeepsItsPictureAcrossFramesWhileAnImageShowsItAtDoubleSize) 
 
 TEST(RenderTexture, DrawsAnObjectWhereItsOwnPlacementPutsIt) {
   testkit::EngineHarness harness(200, 200);
-  RenderTexture target(200, 200);
+  RenderTexture target(200, 200, 1, harness.engine().painter());
   Quad bar(10, 20, 0xFFFFFF);
   // Scaled by 2, then turned a quarter clockwise about its origin: it covers x 60..100, y 50..70.
   bar.setScale(2);
   bar.setRotation(std::acos(-1) / 2);
   bar.setPosition(100, 50);
   bar.setAlpha(0.5);
-  target.draw(bar);
+  drawInto(target, bar);
   const engine::Bitmap picture = target.readPixels();
   EXPECT_EQ(picture.argbAt(80, 60), 0x80FFFFFFu);
   EXPECT_EQ(picture.argbAt(61, 51), 0x80FFFFFFu);
@@ -89,13 +91,13 @@ TEST(RenderTexture, DrawsAnObjectWhereItsOwnPlacementPutsIt) {
 
   bar.setVisible(false);
   target.clear();
-  target.draw(bar);
+  drawInto(target, bar);
   EXPECT_EQ(alphaAt(target.readPixels(), 80, 60), 0) << "an invisible object draws nothing";
 }
 
 TEST(RenderTexture, ClearsToAColourAtAnAlpha) {
   testkit::EngineHarness harness(64, 64);
-  RenderTexture target(32, 16, 2);
+  RenderTexture target(32, 16, 2, harness.engine().painter());
   EXPECT_EQ(target.readPixels().width(), 64);
   target.clear(0x336699, 1);
   EXPECT_EQ(target.readPixels().argbAt(63, 31), 0xFF336699u);
@@ -108,7 +110,7 @@ TEST(RenderTexture, ClearsToAColourAtAnAlpha) {
 TEST(RenderTexture, DisposingTwiceIsSafeAndLeavesAnImageWithNothingToDraw) {
   testkit::EngineHarness harness(100, 100);
   const int live = engine::TextureStorage::liveCount();
-  auto layer = std::make_unique<RenderTexture>(50, 50);
+  auto layer = std::make_unique<RenderTexture>(50, 50, 1, harness.engine().painter());
   auto shown = std::make_shared<engine::Image>(layer->texture());
   harness.stage().addChild(shown);
   layer->clear(0xFFFFFF, 1);
@@ -116,7 +118,7 @@ TEST(RenderTexture, DisposingTwiceIsSafeAndLeavesAnImageWithNothingToDraw) {
   layer->dispose();
   EXPECT_TRUE(shown->texture()->disposed());
   Quad quad(10, 10);
-  layer->draw(quad);
+  drawInto(*layer, quad);
   layer->clear();
   harness.frames(1);
   EXPECT_EQ(alphaAt(harness.capture(), 10, 10), 0);
@@ -126,9 +128,9 @@ TEST(RenderTexture, DisposingTwiceIsSafeAndLeavesAnImageWithNothingToDraw) {
 
 TEST(RenderTexture, WithoutAGpuKeepsItsSizeAndDrawsNothing) {
   testkit::EngineHarness harness(768, 1024, testkit::EngineHarness::Drawing::None);
-  RenderTexture layer(384, 683);
+  RenderTexture layer(384, 683, 1, harness.engine().painter());
   Quad quad(10, 10);
-  layer.draw(quad);
+  drawInto(layer, quad);
   layer.clear(0, 1);
   EXPECT_DOUBLE_EQ(layer.texture()->width(), 384);
   EXPECT_DOUBLE_EQ(layer.texture()->height(), 683);

@@ -3,7 +3,7 @@
 
 #include "engine/app/SdlTouchInput.h"
 #include "engine/display/Quad.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "tests/support/EngineHarness.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ClipContainer.h"
 #include "engine/display/Quad.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TestPictures.h"
 

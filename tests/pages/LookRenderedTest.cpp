@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/display/Container.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "game/pages/look/LookRenderer.h"
 #include "tests/pages/LookFixtures.h"
 #include "tests/support/EngineHarness.h"
@@ -140,7 +140,7 @@ TEST_P(LookRendered, EveryLayerLandsWhereItsTableSays) {
   harness.frames(1);
   for (const Expected& e : expected) {
     ASSERT_TRUE(e.layer);
-    const engine::Bitmap alone = engine::captureStage(harness.engine(), 768, 1024, {0, 0, 768, 1024}, {}, e.layer.get());
+    const engine::Bitmap alone = engine::captureStage(harness.engine().painter(), harness.stage(), 768, 1024, {0, 0, 768, 1024}, {}, e.layer.get());
     const engine::Rect drawn = drawnBox(alone), want = expectedBox(e);
     EXPECT_NEAR(drawn.x, want.x, 1.0) << e.layer->name();
     EXPECT_NEAR(drawn.y, want.y, 1.0) << e.layer->name();

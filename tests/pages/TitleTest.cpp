@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/StoredRecord.h"
@@ -82,7 +82,7 @@ TEST(TitlePage, EachHairPictureIsTintedByItsOwnColour) {
   for (const auto& [name, row] : {std::pair{"hairhair1", 3}, std::pair{"hairhair2", 6}}) {
     engine::DisplayObject* hair = child(*rig.page(), name);
     const engine::Bitmap picture =
-        engine::captureStage(rig.harness().engine(), 768, 1024, {0, 0, 768, 1024}, {}, hair);
+        engine::captureStage(rig.harness().engine().painter(), rig.harness().stage(), 768, 1024, {0, 0, 768, 1024}, {}, hair);
     const engine::Rect box = hair->bounds(nullptr);
     const uint32_t drawn = testkit::pixelAt(picture, static_cast<int>(box.x + 1), static_cast<int>(box.y + 1));
     for (int shift : {16, 8, 0}) {

@@ -10,7 +10,7 @@
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/bitmap/PngFile.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "engine/runtime/AssetPath.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/Random.h"
@@ -95,7 +95,7 @@ class Walk : public ::testing::Test {
   void capture(const std::string& name) {
     auto& engine = app_->engine();
     const engine::Bitmap picture =
-        engine::captureStage(engine, engine.screenWidth(), engine.screenHeight(), engine.viewport());
+        engine::captureStage(engine.painter(), engine.stage(), engine.screenWidth(), engine.screenHeight(), engine.viewport());
     std::filesystem::create_directories(std::string(TEST_OUTPUT_DIR) + "/walk");
     engine::writePngFile(std::string(TEST_OUTPUT_DIR) + "/walk/" + name + ".png", picture);
   }

@@ -9,7 +9,7 @@
 #include "engine/app/GlWindow.h"
 #include "engine/bitmap/PngFile.h"
 #include "engine/display/Container.h"
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/time/PlatformTime.h"
 
@@ -79,7 +79,7 @@ engine::DisplayObject* EngineHarness::find(const std::string& path) {
 }
 
 engine::Bitmap EngineHarness::capture() {
-  return engine::captureStage(*engine_, engine_->screenWidth(), engine_->screenHeight(), engine_->viewport());
+  return engine::captureStage(engine_->painter(), engine_->stage(), engine_->screenWidth(), engine_->screenHeight(), engine_->viewport());
 }
 
 std::string EngineHarness::writePng(const engine::Bitmap& bitmap, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/display/DrawInto.h"
 #include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
 
@@ -97,14 +98,14 @@ void GuideOverlay::next() {
 // two-unit grid of the page.
 void GuideOverlay::drawLayer(const GuideStep& step) {
   layer_->clear();
-  layer_->draw(*black_);
+  engine::drawInto(*layer_, *black_);
   engine::Quad hole(step.hole.width / 2, step.hole.height / 2, 0x000000);
   hole.setPosition(step.hole.x / 2, (step.hole.y - kLayerTopInPage) / 2);
-  layer_->draw(hole, engine::BlendMode::Erase);
+  engine::drawInto(*layer_, hole, engine::BlendMode::Erase);
   if (step.secondHole) {
     engine::Quad second(step.secondHole->width, step.secondHole->height, 0x000000);
     second.setPosition(step.secondHole->x, step.secondHole->y);
-    layer_->draw(second, engine::BlendMode::Erase);
+    engine::drawInto(*layer_, second, engine::BlendMode::Erase);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/LoadChain.h"
 #include "game/core/MyMovie.h"
 #include "game/pages/hair/CutTrail.h"

@@ -1,7 +1,7 @@
 #include "game/pages/hair/CutTrail.h"
 
 #include "engine/app/Engine.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/SharedState.h"
 #include "game/pages/look/LookFrames.h"
 

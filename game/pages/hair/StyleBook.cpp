@@ -1,7 +1,7 @@
 #include "game/pages/hair/StyleBook.h"
 
 #include "engine/display/Quad.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/Face.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/HitZones.h"
 #include "game/core/MyMovie.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/runtime/Timer.h"
 #include "game/core/Face.h"
 #include "game/core/LoadChain.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/render/Texture.h"
 
 namespace game {

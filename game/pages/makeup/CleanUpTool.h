@@ -5,8 +5,8 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Event.h"
+#include "engine/display/Touch.h"
 #include "engine/geom/Rect.h"
-#include "engine/input/Touch.h"
 
 namespace game {
 class Makeup;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/display/Event.h"
+#include "engine/display/Touch.h"
 #include "engine/geom/Rect.h"
-#include "engine/input/Touch.h"
 #include "game/core/HitZones.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 
 namespace game {
 class Makeup;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/MyMovie.h"
 #include "game/pages/nail/NailStrip.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/core/MyMovie.h"
 

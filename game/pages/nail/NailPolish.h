@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/pages/nail/NailLayout.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ClipContainer.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "game/core/LoadChain.h"
 #include "game/core/SwipeStrip.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/render/TextureAtlas.h"
 #include "game/core/SubBarSlide.h"
 #include "game/pages/nail/NailLayout.h"

@@ -4,7 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/text/TextField.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/display/ClipContainer.h"
 #include "engine/display/Image.h"
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace game {

@@ -1,13 +1,13 @@
-#include "engine/render/StageCapture.h"
+#include "engine/display/StageCapture.h"
 
-#include "engine/app/Engine.h"
+#include "engine/display/Stage.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 
-Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect& viewport,
+Bitmap captureStage(Painter* painter, Stage& stage, int pixelWidth, int pixelHeight, const Rect& viewport,
                     const std::vector<DisplayObject*>& leaveOut, DisplayObject* subject, uint32_t clearArgb) {
-  Painter* painter = engine.painter();
   if (!painter) return Bitmap(pixelWidth, pixelHeight);
   // Made before anything is hidden: a failure to make it leaves the stage as it was.
   FrameBuffer buffer(pixelWidth, pixelHeight);
@@ -17,7 +17,6 @@ Bitmap captureStage(Engine& engine, int pixelWidth, int pixelHeight, const Rect&
     hidden.emplace_back(object, object->visible());
     object->setVisible(false);
   }
-  Stage& stage = engine.stage();
   painter->begin(buffer.target(stage.stageWidth(), stage.stageHeight(), viewport), clearArgb);
   if (subject) {
     RenderState state = painter->stageState();

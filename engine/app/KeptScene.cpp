@@ -1,4 +1,4 @@
-#include "engine/render/KeptScene.h"
+#include "engine/app/KeptScene.h"
 
 #include <utility>
 

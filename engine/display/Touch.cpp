@@ -1,4 +1,4 @@
-#include "engine/input/Touch.h"
+#include "engine/display/Touch.h"
 
 #include "engine/display/DisplayObject.h"
 
