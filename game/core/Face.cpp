@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "game/core/PageViews.h"
 #include "game/core/SharedState.h"
-#include "game/services/Analytics.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ void dropListenersBeforeDisposal(engine::DisplayObject& child) {
 }  // namespace
 
 Face::Face(int pageNumber) : pageNumber_(pageNumber) {
-  if (isPage(pageNumber) && state().conGoogle) analytics().pageView(kPageViews[pageNumber]);
+  if (isPage(pageNumber) && state().conGoogle) reportPageView(kPageViews[pageNumber]);
   addEventListener(engine::events::kAddedToStage, [this](engine::Event& event) {
     if (event.target() == this) addStage();
   });

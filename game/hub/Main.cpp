@@ -8,11 +8,11 @@
 #include "game/core/Music.h"
 #include "game/core/MyShare.h"
 #include "game/core/PageFactory.h"
+#include "game/core/Placements.h"
 #include "game/core/SharedState.h"
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/PageParts.h"
 #include "game/services/SocialShare.h"
-#include "game/shell/TivanaSalonProject.h"
 
 namespace game {
 namespace {
@@ -241,7 +241,7 @@ void Main::delayfinish3() {
   startCounted_ = true;
   SharedState& shared = state();
   if (shared.numPlayHaven == 4) {
-    TivanaSalonProject::createPlayHaven(TivanaSalonProject::placementFor("game_launch"));
+    requestPlacement("game_launch");
     shared.numPlayHaven = 0;
   } else {
     ++shared.numPlayHaven;

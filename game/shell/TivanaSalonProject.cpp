@@ -1,14 +1,13 @@
 #include "game/shell/TivanaSalonProject.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
-#include "engine/runtime/Random.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/Asset.h"
 #include "game/core/Music.h"
 #include "game/core/MyShare.h"
+#include "game/core/PageViews.h"
+#include "game/core/Placements.h"
 #include "game/core/SharedState.h"
 #include "game/hub/Main.h"
 #include "game/services/Analytics.h"
@@ -40,6 +39,10 @@ TivanaSalonProject::TivanaSalonProject(const Options& options) {
   adPlayHaven_ = std::make_unique<PlayHavenExample>(crossPromoClient());
   openAnalytics();
   gMain = this;
+  setPageViewReport([](const std::string& path) { analytics().pageView(path); });
+  setPlacementRequest([this](const std::string& placement) {
+    if (adPlayHaven_->showTestPlacement(placement)) state().processing = true;
+  });
   SharedState& shared = state();
   shared.fullWidth = options.screenWidth;
   shared.fullHeight = options.screenHeight;
@@ -63,29 +66,15 @@ TivanaSalonProject::TivanaSalonProject(const Options& options) {
 TivanaSalonProject::~TivanaSalonProject() {
   if (hub_) hub_->delAll();
   music().stop();
-  if (gMain == this) gMain = nullptr;
+  if (gMain != this) return;
+  gMain = nullptr;
+  setPageViewReport(nullptr);
+  setPlacementRequest(nullptr);
 }
 
 
 void TivanaSalonProject::setMode(bool keepAwake) {
   if (gMain) gMain->lifecycle_.setKeepAwake(keepAwake);
-}
-
-void TivanaSalonProject::createPlayHaven(const std::string& placement) {
-  if (!gMain) {
-    engine::logLine("cross-promotion: placement \"" + placement + "\" requested before the application exists");
-    return;
-  }
-  if (gMain->adPlayHaven_->showTestPlacement(placement)) state().processing = true;
-}
-
-std::string TivanaSalonProject::placementFor(const std::string& secondName) {
-  return placementOfDraw(secondName, engine::nextRandom());
-}
-
-std::string TivanaSalonProject::placementOfDraw(const std::string& secondName, double draw) {
-  const int drawn = static_cast<int>(std::floor(draw * 5)) + 1;
-  return drawn > 2 ? "anouncements_tivana_salon" : secondName;
 }
 
 void TivanaSalonProject::exitapp() {
@@ -131,7 +120,7 @@ void TivanaSalonProject::onActivate() {
 
 void TivanaSalonProject::countReturn() {
   if (numOpen_ == 4) {
-    createPlayHaven(placementFor("more_games"));
+    requestPlacement("more_games");
     numOpen_ = 0;
   } else {
     ++numOpen_;

@@ -50,19 +50,8 @@ class TivanaSalonProject {
   // Closes the analytics tracker (when there is one) and quits.
   void exitapp();
 
-  // The application of this process, or null.
   // Keep-awake on (true) or the normal idle mode.
   static void setMode(bool keepAwake);
-  // Asks the cross-promotion service for a placement. When the request went
-  // out, its overlay may take the foreground, which `processing` marks; an
-  // inert service leaves it alone, so the next trip to the background tears
-  // down as usual.
-  static void createPlayHaven(const std::string& placement);
-  // The placement of a request, drawn from the game's random source.
-  static std::string placementFor(const std::string& secondName);
-  // The placement for a draw in [0, 1): "anouncements_tivana_salon" when the
-  // integer 1..5 it gives is above 2, else `secondName`.
-  static std::string placementOfDraw(const std::string& secondName, double draw);
 
  private:
   void contextCreated();

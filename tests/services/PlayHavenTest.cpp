@@ -4,14 +4,13 @@
 #include <filesystem>
 
 #include "engine/runtime/Random.h"
+#include "game/core/Placements.h"
 #include "game/core/SharedState.h"
-#include "game/shell/TivanaSalonProject.h"
 #include "tests/services/ServicesRig.h"
 
 namespace {
 
 using game::state;
-using game::TivanaSalonProject;
 using servicestest::ServicesTest;
 
 constexpr const char* kAnnouncement = "anouncements_tivana_salon";
@@ -31,7 +30,7 @@ class CrossPromo : public ServicesTest {
   }
   // The placement the next draw of a source seeded as the game's was will give.
   static std::string drawn(engine::RandomSource& mirror, const std::string& secondName) {
-    return TivanaSalonProject::placementOfDraw(secondName, mirror.next());
+    return game::placementOfDraw(secondName, mirror.next());
   }
 };
 
@@ -40,7 +39,7 @@ TEST(CrossPromoDraw, ThreeOfTheFiveIntegersPickTheAnnouncement) {
       {0.0, "more_games"}, {0.2, "more_games"}, {0.3999, "more_games"}, {0.4, kAnnouncement},
       {0.6, kAnnouncement}, {0.8, kAnnouncement}, {0.9999, kAnnouncement}};
   for (const auto& [draw, placement] : draws) {
-    EXPECT_EQ(TivanaSalonProject::placementOfDraw("more_games", draw), placement) << draw;
+    EXPECT_EQ(game::placementOfDraw("more_games", draw), placement) << draw;
   }
 }
 

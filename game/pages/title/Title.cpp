@@ -1,13 +1,13 @@
 #include "game/pages/title/Title.h"
 
 #include "game/core/MyShare.h"
+#include "game/core/Placements.h"
 #include "game/core/SharedState.h"
 #include "game/core/SoundLoad.h"
 #include "game/pages/look/LookLoads.h"
 #include "game/pages/look/LookNames.h"
 #include "game/pages/look/PageParts.h"
 #include "game/core/Face.h"
-#include "game/shell/TivanaSalonProject.h"
 
 namespace game {
 namespace {
@@ -158,7 +158,7 @@ void Title::triggerTitle(engine::Event& event) {
     dispatchOnMain(hubevents::kGotoOption);
   } else if (name == "btnmoregame") {
     SoundLoad::play("press");
-    TivanaSalonProject::createPlayHaven(TivanaSalonProject::placementFor("more_games"));
+    requestPlacement("more_games");
   } else if (name == "btnFB" || name == "btnKesto") {
     state().processing = false;
     openSettingAddress(name == "btnFB" ? "makerFacebookLink" : "makerSiteLink");
