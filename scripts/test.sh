@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/check-layers.sh
+
 bash scripts/install-deps.sh
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
