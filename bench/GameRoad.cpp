@@ -13,6 +13,7 @@
 #include "engine/runtime/FileLoader.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/StoredRecord.h"
+#include "engine/time/PlatformTime.h"
 #include "game/core/Music.h"
 #include "game/core/SharedState.h"
 #include "game/hub/Menu.h"
@@ -21,6 +22,8 @@
 namespace bench {
 namespace {
 constexpr int kTravelButton = 8;
+// The game's loop turns about once a millisecond (it sleeps 1 ms a turn).
+const engine::PlatformTime::Tick kTurnTicks = engine::PlatformTime::fromMs(1);
 
 double msBetween(uint64_t from, uint64_t to) { return (to - from) * 1000.0 / SDL_GetPerformanceFrequency(); }
 }  // namespace
@@ -89,10 +92,20 @@ void GameRoad::frames(int count) {
     while (engine().frameCount() < until) realTurn();
     return;
   }
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) virtualFrame();
+}
+
+// What a finished load sets off (the next step of a page's loading) runs at
+// the loop's next turn, not at the next frame: the virtual clock turns as
+// often as the game's loop can, so several steps fit between two frames as
+// they do on the real clock.
+void GameRoad::virtualFrame() {
+  for (auto turn = kTurnTicks; turn < engine::Engine::kTicksPerFrame; turn += kTurnTicks) {
     engine::FileLoader::waitIdle();
-    stepper_->frames(1);
+    stepper_->advanceTicks(kTurnTicks);
   }
+  engine::FileLoader::waitIdle();
+  stepper_->frames(1);
 }
 
 bool GameRoad::framesUntil(const std::function<bool()>& done, int limit) {

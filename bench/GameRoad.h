@@ -17,7 +17,8 @@ namespace bench {
 // virtual clock, and the moves a player makes to reach a page: taps on named
 // objects, the menu's fan, the travel bar. Sounds are recorded, not played.
 // Every frame is drawn and sent to the GL driver. On the virtual clock (the
-// start) every picture being decoded is waited for before each frame; on the
+// start) the loop turns every millisecond, as fast as the game's own can, and
+// every picture being decoded is waited for before each turn; on the
 // real clock the road runs as the game's own loop does: platform time from
 // the wall clock with its catch-up after a stall capped, the window presented
 // after each turn that changed its picture, large pictures sent to the GPU in
@@ -72,6 +73,8 @@ class GameRoad {
   bool tappable(const engine::DisplayObject& object);
   // One turn of the game's loop on the real clock.
   void realTurn();
+  // One frame on the virtual clock, in turns of the loop.
+  void virtualFrame();
 
   Clock clock_ = Clock::Virtual;
   uint64_t lastCounter_ = 0;

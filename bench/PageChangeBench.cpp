@@ -2,9 +2,10 @@
 // loop (platform time from the wall clock with its catch-up capped, every
 // frame drawn, sent to the driver and shown) from the tap until the new page
 // shows with the hub's cover gone. Its fixed waits are the same change on the
-// virtual clock, where every picture is there on the frame after it is asked
-// for and goes up to the GPU whole: the cover's fades, the hub's delays, the
-// voices, and one frame per load step.
+// virtual clock, where the loop turns every millisecond as the game's does at
+// its quickest, and every picture is there at the turn after it is asked for
+// and goes up to the GPU whole: the cover's fades, the hub's delays, the
+// voices, and one turn per load step.
 // Printed per change: the virtual time; over 5 real runs, the median time, how
 // far the median and the quickest run go beyond the virtual time; the
 // longest time between two shown frames and the most shown frames longer than
