@@ -15,17 +15,29 @@ Engine* gCurrent = nullptr;
 // The real time a frame gives to sending large pictures to the GPU.
 constexpr double kUploadMsPerFrame = 10;
 
-// Pictures are large buffers that come and go with every page. The C
-// library's allocator would otherwise move its threshold for mapping them
-// up to their size and keep them in its heap once freed, so resident memory
-// creeps up page change after page change; a fixed threshold maps each one
-// of them and gives it back whole when it is freed. Fresh pages cost faults
-// (a fifth of a headless run's CPU), but the default grows resident memory
-// by a third to a half over a 20,000-frame round of the pages.
+// Pictures are large buffers that come and go with every page, and the GL
+// driver takes and frees a buffer for the batches of every frame (400 kB for
+// 5,000 quads). Buffers from 512 kB up (nearly every picture) are mapped apart
+// and given back whole when freed. Smaller ones, the driver's among them, stay
+// in the heap, and the heap is not shrunk while less than 64 MB lies free at
+// its top: with a threshold below the driver's buffers, or the C library's
+// small trim threshold, they were mapped, or the heap grown and shrunk, about
+// twenty times a frame, each time on fresh pages. What a page change leaves
+// free inside the heap is handed back once a second (kFramesBetweenTrims), so
+// resident memory stays level from page change to page change.
 void keepLargeBuffersOutOfTheHeap() {
 #ifdef __GLIBC__
-  static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  static const bool once = mallopt(M_MMAP_THRESHOLD, 512 << 10) != 0 && mallopt(M_TRIM_THRESHOLD, 64 << 20) != 0;
   (void)once;
+#endif
+}
+
+constexpr int64_t kFramesBetweenTrims = 60;
+// Hands the heap's free pages back to the system (about 0.1 ms, 1 ms at most
+// just after a page change).
+void giveFreeHeapBack() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -80,6 +92,7 @@ void Engine::broadcastEnterFrame() {
 void Engine::advanceFrame() {
   if (!running_) return;
   ++frames_;
+  if (frames_ % kFramesBetweenTrims == 0) giveFreeHeapBack();
   touches_.deliverQueued();
   broadcastEnterFrame();
   clock_.advanceTicks(kTicksPerFrame);
