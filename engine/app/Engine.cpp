@@ -115,7 +115,7 @@ void Engine::render() {
   const std::vector<Rect> changed = scene_.changes(*painter_, *stage_, screen);
   lastDrawCalls_ = painter_->drawCalls();
   if (changed.empty()) return;
-  scene_.redrawAndShow(*painter_, *stage_, changed);
+  scene_.redrawAndShow(*painter_, changed);
   ++shownFrames_;
 }
 

@@ -52,14 +52,14 @@ std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, con
   return areas;
 }
 
-void KeptScene::redrawAndShow(Painter& painter, DisplayObject& scene, const std::vector<Rect>& areas) {
+void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) {
   RenderTarget part = picture_->target(screen_.stageWidth, screen_.stageHeight, screen_.viewport);
   redrawnPixels_ = 0;
   for (const Rect& area : areas) {
     redrawnPixels_ += static_cast<int64_t>(area.width * area.height);
     part.redrawn = area;
     painter.begin(part, kOutsideTheStage);
-    scene.render(painter, painter.stageState());
+    kept_.sendTo(painter);
     painter.finish();
   }
   picture_->showInWindow();

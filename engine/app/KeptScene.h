@@ -19,12 +19,13 @@ class Painter;
 class KeptScene {
  public:
   // Walks `scene` without drawing it and keeps what it would draw into
-  // `screen`; returns the parts of the screen that now differ from the kept
-  // picture (none: nothing to draw or show).
+  // `screen`, batch by batch; returns the parts of the screen that now differ
+  // from the kept picture (none: nothing to draw or show).
   std::vector<Rect> changes(Painter& painter, DisplayObject& scene, const RenderTarget& screen);
-  // Clears and draws again those parts of the kept picture, everything that
-  // overlaps them in order, then copies the picture whole into the screen.
-  void redrawAndShow(Painter& painter, DisplayObject& scene, const std::vector<Rect>& areas);
+  // Clears and draws again those parts of the kept picture from the batches
+  // kept by changes(), without walking the scene again, then copies the
+  // picture whole into the screen.
+  void redrawAndShow(Painter& painter, const std::vector<Rect>& areas);
   // The next frame draws everything again (the screen was resized, shown
   // again or went undrawn for a while).
   void redrawWhole() { whole_ = true; }

@@ -8,60 +8,75 @@
 
 namespace engine {
 
-void FrameRecord::add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip,
+void FrameRecord::add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted,
                       const Painter::Vertex* vertices, size_t vertexCount) {
-  for (size_t first = 0; first + 4 <= vertexCount; first += 4) {
-    Quad& quad = quads_.emplace_back(Quad{glTexture, blend, clip, {}});
-    std::copy_n(vertices + first, 4, quad.corners);
-  }
+  const size_t quads = vertexCount / 4;
+  if (quads == 0) return;
+  batches_.push_back(Batch{glTexture, blend, clip, tinted, vertices_.size(), quads * 4});
+  vertices_.insert(vertices_.end(), vertices, vertices + quads * 4);
+  quadBatch_.insert(quadBatch_.end(), quads, static_cast<uint32_t>(batches_.size() - 1));
 }
 
-void FrameRecord::clear() { quads_.clear(); }
+void FrameRecord::clear() {
+  batches_.clear();
+  vertices_.clear();
+  quadBatch_.clear();
+}
 
-bool FrameRecord::same(const Quad& a, const Quad& b) {
+bool FrameRecord::same(size_t i, const FrameRecord& other, size_t j) const {
+  const Batch& a = batches_[quadBatch_[i]];
+  const Batch& b = other.batches_[other.quadBatch_[j]];
   return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip &&
-         std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
+         std::memcmp(&vertices_[i * 4], &other.vertices_[j * 4], 4 * sizeof(Painter::Vertex)) == 0;
 }
 
-Rect FrameRecord::pixelsOf(const Quad& quad) {
-  float left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
-  for (const Painter::Vertex& corner : quad.corners) {
-    left = std::min(left, corner.x), right = std::max(right, corner.x);
-    top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+Rect FrameRecord::pixelsOf(size_t i) const {
+  const Painter::Vertex* corners = &vertices_[i * 4];
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (int c = 1; c < 4; ++c) {
+    left = std::min(left, corners[c].x), right = std::max(right, corners[c].x);
+    top = std::min(top, corners[c].y), bottom = std::max(bottom, corners[c].y);
   }
   const double x = std::floor(left), y = std::floor(top);
   const Rect box{x, y, std::ceil(right) - x, std::ceil(bottom) - y};
-  return quad.clip ? box.intersection(*quad.clip) : box;
+  const std::optional<Rect>& clip = batches_[quadBatch_[i]].clip;
+  return clip ? box.intersection(*clip) : box;
 }
 
 std::vector<Rect> FrameRecord::changesFrom(const FrameRecord& before, const std::vector<unsigned>& changedTextures,
                                            int width, int height) const {
-  const std::vector<Quad>& now = quads_;
-  const std::vector<Quad>& then = before.quads_;
+  const size_t now = quadCount(), then = before.quadCount();
   DamageAreas damage(width, height);
   // The quads alike at both ends stay; in between, quads are paired by place
   // when as many are drawn as before (something moved or changed), and all of
   // them count when some came or went.
-  const size_t shorter = std::min(now.size(), then.size());
+  const size_t shorter = std::min(now, then);
   size_t head = 0, tail = 0;
-  while (head < shorter && same(now[head], then[head])) ++head;
-  while (tail < shorter - head && same(now[now.size() - 1 - tail], then[then.size() - 1 - tail])) ++tail;
-  const bool paired = now.size() == then.size();
-  for (size_t i = head; i < now.size() - tail; ++i) {
-    if (!paired || !same(now[i], then[i])) damage.add(pixelsOf(now[i]));
+  while (head < shorter && same(head, before, head)) ++head;
+  while (tail < shorter - head && same(now - 1 - tail, before, then - 1 - tail)) ++tail;
+  const bool paired = now == then;
+  for (size_t i = head; i < now - tail; ++i) {
+    if (!paired || !same(i, before, i)) damage.add(pixelsOf(i));
   }
-  for (size_t i = head; i < then.size() - tail; ++i) {
-    if (!paired || !same(now[i], then[i])) damage.add(pixelsOf(then[i]));
+  for (size_t i = head; i < then - tail; ++i) {
+    if (!paired || !same(i, before, i)) damage.add(before.pixelsOf(i));
   }
   if (!changedTextures.empty()) {
-    const auto showsChanged = [&](const Quad& quad) {
-      return std::find(changedTextures.begin(), changedTextures.end(), quad.texture) != changedTextures.end();
-    };
-    for (const Quad& quad : now) {
-      if (showsChanged(quad)) damage.add(pixelsOf(quad));
+    for (size_t i = 0; i < now; ++i) {
+      const unsigned texture = batches_[quadBatch_[i]].texture;
+      if (std::find(changedTextures.begin(), changedTextures.end(), texture) != changedTextures.end()) {
+        damage.add(pixelsOf(i));
+      }
     }
   }
   return damage.areas();
+}
+
+void FrameRecord::sendTo(Painter& painter) const {
+  for (const Batch& batch : batches_) {
+    painter.sendBatch(batch.texture, batch.blend, batch.clip, batch.tinted, &vertices_[batch.firstVertex],
+                      batch.vertexCount);
+  }
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -6,16 +7,17 @@
 
 namespace engine {
 
-// What one frame sent to the GPU, quad by quad in drawing order: the corners
-// of each quad with the texture, blend mode and clip it was drawn with. Two
-// records compared tell which parts of the screen can show other pixels.
+// What one frame sent to the GPU, batch by batch in drawing order: the
+// texture, blend mode and clip of each batch with the corners of its quads.
+// Two records compared tell which parts of the screen can show other pixels,
+// and a record sent again draws the frame again without walking the scene.
 class FrameRecord {
  public:
   // A batch as the painter sends it (four corners a quad).
-  void add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, const Painter::Vertex* vertices,
-           size_t vertexCount);
+  void add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted,
+           const Painter::Vertex* vertices, size_t vertexCount);
   void clear();
-  size_t quadCount() const { return quads_.size(); }
+  size_t quadCount() const { return quadBatch_.size(); }
 
   // The rectangles of the target (whole pixels, rows from the top, inside
   // `width` x `height`) where this frame can differ from `before`: the old and
@@ -25,18 +27,24 @@ class FrameRecord {
   // in the same order.
   std::vector<Rect> changesFrom(const FrameRecord& before, const std::vector<unsigned>& changedTextures, int width,
                                 int height) const;
+  // Every batch to the painter again, in the order it was drawn.
+  void sendTo(Painter& painter) const;
 
  private:
-  struct Quad {
+  struct Batch {
     unsigned texture;
     BlendMode blend;
     std::optional<Rect> clip;
-    Painter::Vertex corners[4];
+    bool tinted;
+    size_t firstVertex, vertexCount;
   };
-  static bool same(const Quad& a, const Quad& b);
-  // The pixels a quad can touch: its corners' box, inside its clip.
-  static Rect pixelsOf(const Quad& quad);
-  std::vector<Quad> quads_;
+  // Quad `i` here and quad `j` of `other` are drawn alike.
+  bool same(size_t i, const FrameRecord& other, size_t j) const;
+  // The pixels quad `i` can touch: its corners' box, inside its clip.
+  Rect pixelsOf(size_t i) const;
+  std::vector<Batch> batches_;
+  std::vector<Painter::Vertex> vertices_;  // every quad's four corners, batch after batch
+  std::vector<uint32_t> quadBatch_;        // the batch of each quad
 };
 
 }  // namespace engine

@@ -234,8 +234,8 @@ void Painter::applyClip(std::optional<Rect> clip) {
 
 void Painter::flush() {
   if (vertexCount_ == 0) return;
-  if (record_) record_->add(batchTexture_, batchBlend_, batchClip_, vertices_.data(), vertexCount_);
-  if (sending_) send();
+  if (record_) record_->add(batchTexture_, batchBlend_, batchClip_, batchTinted_, vertices_.data(), vertexCount_);
+  if (sending_) send(vertices_.data(), vertexCount_);
   ++drawCalls_;
   vertexCount_ = 0;
 }
@@ -251,19 +251,29 @@ void Painter::use(const Program& program) {
   inUse_ = &program;
 }
 
-void Painter::send() {
+void Painter::sendBatch(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted,
+                        const Vertex* vertices, size_t vertexCount) {
+  batchTexture_ = glTexture;
+  batchBlend_ = blend;
+  batchClip_ = clip;
+  batchTinted_ = tinted;
+  if (sending_) send(vertices, vertexCount);
+  ++drawCalls_;
+}
+
+void Painter::send(const Vertex* vertices, size_t vertexCount) {
   use(batchTinted_ ? tinted_ : plain_);
   applyBlend(batchBlend_);
   applyClip(batchClip_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, vertexCount * sizeof(Vertex), vertices, GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount_ / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void Painter::finish() {

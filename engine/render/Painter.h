@@ -52,6 +52,10 @@ class Painter {
   void finish();
   // Sends the collected quads now (before the caller changes GL state itself).
   void flush();
+  // Sends a batch collected before (a frame's record drawn again) as it was:
+  // its texture, blend mode, clip, program and corners.
+  void sendBatch(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted,
+                 const Vertex* vertices, size_t vertexCount);
 
   // With sending off, batches are built and counted exactly as before but
   // nothing reaches the GL driver: benchmarks weigh the engine's own work
@@ -127,8 +131,8 @@ class Painter {
   void use(const Program& program);
   void applyBlend(BlendMode mode);
   void applyClip(std::optional<Rect> clip);
-  // The collected batch to the GL driver, in one draw call.
-  void send();
+  // The batch's corners to the GL driver, in one draw call with the batch's state.
+  void send(const Vertex* vertices, size_t vertexCount);
 
   // A colour byte for byte opaque white: the picture as it is.
   static constexpr uint32_t kUntinted = 0xFFFFFFFF;
