@@ -11,8 +11,7 @@ Rect Image::bounds(const DisplayObject* space) const {
 
 void Image::render(Painter& painter, const RenderState& state) {
   if (!texture_) return;
-  // Pictures draw as loaded: a tint is baked into the bitmap once at load.
-  painter.drawTexture(state, *texture_, 0xFFFFFF);
+  painter.drawTexture(state, *texture_);
 }
 
 }  // namespace engine

@@ -39,14 +39,15 @@ class Painter {
   // Draws a texture over its own drawn rectangle, as an image does. The path
   // of nearly every sprite: an unturned quad that continues the batch is added
   // right here, anything else goes through drawQuad.
-  void drawTexture(const RenderState& state, const Texture& texture, uint32_t rgb) {
+  // A picture as loaded (tints are baked into its pixels at load).
+  void drawTexture(const RenderState& state, const Texture& texture) {
     const TextureStorage& storage = texture.storage();
     const Matrix& m = state.toTarget;
     if (storage.glId() != 0 && !storage.uploading() && continuesBatch(storage.glId(), state) && m.b == 0 &&
         m.c == 0) {
-      return addUnturnedQuad(m, edgesOf(texture.drawnRect()), texture.uvBox(), colourOf(rgb, state.alpha));
+      return addUnturnedQuad(m, edgesOf(texture.drawnRect()), texture.uvBox(), colourOf(0xFFFFFF, state.alpha));
     }
-    drawQuad(state, texture.drawnRect(), &texture, rgb);
+    drawQuad(state, texture.drawnRect(), &texture);
   }
   // Sends what is collected and ends drawing into the target.
   void finish();
