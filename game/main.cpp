@@ -67,6 +67,7 @@ int play(const game::ProgramOptions& options) {
   const game::ScreenSize screen = game::portraitScreen(width, height);
   game::TivanaSalonProject app({screen.width, screen.height, true});
   resized(app.engine(), *window);
+  app.engine().setWindowKeepsItsPicture(window->keepsItsPicture());
   engine::FrameStepper stepper(app.engine());
   // On the real clock, large pictures go up to the GPU over several frames.
   engine::textureUploads::setSpreadOverFrames(true);

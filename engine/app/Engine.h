@@ -55,6 +55,10 @@ class Engine {
   void render();
   // The next picture is drawn whole (the window lost what it showed).
   void redrawWholeScreen() { scene_.redrawWhole(); }
+  // Whether the window's buffer keeps its picture across presents: then the
+  // changed parts are drawn straight into it, else into a picture of the
+  // screen's own that is copied whole into the window for each frame shown.
+  void setWindowKeepsItsPicture(bool keeps) { scene_.keepInWindow(keeps); }
   // Draw calls the stage takes, as of the last frame drawn.
   int lastDrawCalls() const { return lastDrawCalls_; }
   // Displayed frames run so far.

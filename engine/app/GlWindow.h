@@ -11,7 +11,10 @@ namespace engine {
 // GL path renders into memory.
 class GlWindow {
  public:
-  // Opens the window; throws std::runtime_error when no GL ES 2 context can be made.
+  // Opens the window; throws std::runtime_error when no GL ES 2 context can be
+  // made. On X11 the context is an EGL one unless the player says otherwise
+  // (SDL_VIDEO_X11_FORCE_EGL), as only EGL can keep the window's picture
+  // across presents; where EGL fails the window opens the default way.
   GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bool resizable);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
@@ -21,13 +24,22 @@ class GlWindow {
   // The drawable size in pixels (can differ from the window size on high-density screens).
   void drawableSize(int& width, int& height) const;
   void present();
+  // Whether the window's buffer still holds its last picture after a present
+  // (asked for at opening and read back from the driver, never assumed), so
+  // that a frame need draw into it only what changed. The offscreen driver's
+  // buffer says no.
+  bool keepsItsPicture() const { return keepsItsPicture_; }
   // Whether `event` says the window lost what it showed (uncovered, resized,
   // restored): its next picture must be drawn whole.
   static bool lostItsPicture(const SDL_Event& event);
 
  private:
+  // Opens the window and its context; what failed, or empty (on failure no
+  // window is left open).
+  std::string open(const std::string& title, int pixelWidth, int pixelHeight, bool resizable);
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool keepsItsPicture_ = false;
 };
 
 }  // namespace engine

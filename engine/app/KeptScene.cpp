@@ -11,18 +11,32 @@ namespace {
 constexpr uint32_t kOutsideTheStage = 0xFF000000;  // black around the viewport
 }  // namespace
 
+void KeptScene::keepInWindow(bool inWindow) {
+  if (inWindow == inWindow_) return;
+  inWindow_ = inWindow;
+  picture_.reset();
+  whole_ = true;
+}
+
 void KeptScene::fitTo(const RenderTarget& screen) {
-  const bool resized = !picture_ || picture_->pixelWidth() != screen.pixelWidth ||
-                       picture_->pixelHeight() != screen.pixelHeight;
-  if (resized) {
-    picture_.reset();
-    picture_ = std::make_unique<ScreenPicture>(screen.pixelWidth, screen.pixelHeight);
-  }
-  if (resized || screen.viewport != screen_.viewport || screen.stageWidth != screen_.stageWidth ||
+  if (screen.pixelWidth != screen_.pixelWidth || screen.pixelHeight != screen_.pixelHeight ||
+      screen.viewport != screen_.viewport || screen.stageWidth != screen_.stageWidth ||
       screen.stageHeight != screen_.stageHeight) {
     whole_ = true;
   }
   screen_ = screen;
+  const bool pictureFits =
+      picture_ && picture_->pixelWidth() == screen.pixelWidth && picture_->pixelHeight() == screen.pixelHeight;
+  if (!inWindow_ && !pictureFits) {
+    picture_.reset();
+    picture_ = std::make_unique<ScreenPicture>(screen.pixelWidth, screen.pixelHeight);
+    whole_ = true;
+  }
+}
+
+RenderTarget KeptScene::keptPicture() const {
+  if (inWindow_) return screen_;
+  return picture_->target(screen_.stageWidth, screen_.stageHeight, screen_.viewport);
 }
 
 std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, const RenderTarget& screen) {
@@ -30,7 +44,7 @@ std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, con
   const bool sending = painter.sending();
   painter.setSending(false);
   painter.setRecord(&next_);
-  painter.begin(picture_->target(screen.stageWidth, screen.stageHeight, screen.viewport));
+  painter.begin(keptPicture());
   scene.render(painter, painter.stageState());
   painter.finish();
   painter.setRecord(nullptr);
@@ -53,7 +67,7 @@ std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, con
 }
 
 void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) {
-  RenderTarget part = picture_->target(screen_.stageWidth, screen_.stageHeight, screen_.viewport);
+  RenderTarget part = keptPicture();
   redrawnPixels_ = 0;
   for (const Rect& area : areas) {
     redrawnPixels_ += static_cast<int64_t>(area.width * area.height);
@@ -62,7 +76,7 @@ void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) 
     kept_.sendTo(painter);
     painter.finish();
   }
-  picture_->showInWindow();
+  if (!inWindow_) picture_->showInWindow();
 }
 
 }  // namespace engine

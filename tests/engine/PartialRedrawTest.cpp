@@ -1,5 +1,9 @@
 // The window's picture is kept from frame to frame: only what changed is drawn
-// again, and what is shown stays pixel for pixel what drawing everything shows.
+// again, and what is shown stays pixel for pixel what drawing everything shows,
+// both where the picture is kept in a picture of its own and copied into the
+// window and where it is kept in the window's buffer itself (the offscreen
+// window's buffer keeps what is drawn, as a window with a kept swap does).
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,10 +150,27 @@ int differingPixels(const Bitmap& a, const Bitmap& b) {
   }
   return count;
 }
+
+enum class KeptIn { ItsOwnPicture, TheWindow };
+
+// A test's engine, keeping the screen's picture where the test's case says.
+class PartialRedraw : public ::testing::TestWithParam<KeptIn> {
+ protected:
+  testkit::EngineHarness harness(double stageWidth, double stageHeight) {
+    testkit::EngineHarness h(stageWidth, stageHeight);
+    h.engine().setWindowKeepsItsPicture(GetParam() == KeptIn::TheWindow);
+    return h;
+  }
+};
 }  // namespace
 
-TEST(PartialRedraw, EveryFrameShowsPixelForPixelWhatDrawingEverythingShows) {
-  testkit::EngineHarness h(180, 144);
+INSTANTIATE_TEST_SUITE_P(KeptIn, PartialRedraw, ::testing::Values(KeptIn::ItsOwnPicture, KeptIn::TheWindow),
+                         [](const ::testing::TestParamInfo<KeptIn>& info) {
+                           return info.param == KeptIn::TheWindow ? "TheWindow" : "ItsOwnPicture";
+                         });
+
+TEST_P(PartialRedraw, EveryFrameShowsPixelForPixelWhatDrawingEverythingShows) {
+  testkit::EngineHarness h = harness(180, 144);
   MovingPage page(h);
   int64_t partFrames = 0;
   for (int frame = 0; frame < 30; ++frame) {
@@ -168,14 +189,27 @@ TEST(PartialRedraw, EveryFrameShowsPixelForPixelWhatDrawingEverythingShows) {
   EXPECT_GE(partFrames, 25);
 }
 
-TEST(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyItsPlaces) {
-  testkit::EngineHarness h(180, 144);
+// Paints the top-left 4 x 4 pixels of the screen in the window red, behind the engine's back.
+void markTheWindowsCorner() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, kHeight - 4, 4, 4);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+constexpr uint32_t kMark = 0xFFFF0000, kBlackBar = 0xFF000000;
+
+TEST_P(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyItsPlaces) {
+  testkit::EngineHarness h = harness(180, 144);
   h.engine().setScreen(kWidth, kHeight, {10, 5, 180, 144});
   h.stage().addChild(std::make_shared<Image>(ramp(180, 144, 0)));
   auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
   h.stage().addChild(mover);
   h.frames(1);
   EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);  // the first picture is drawn whole
+  markTheWindowsCorner();
   const int64_t shown = h.engine().shownFrameCount();
   h.frames(10);
   EXPECT_EQ(h.engine().shownFrameCount(), shown);
@@ -184,16 +218,21 @@ TEST(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyIt
   EXPECT_EQ(h.engine().shownFrameCount(), shown + 1);
   // Its old and its new place (the stage sits at 10, 5 on the screen).
   EXPECT_EQ(h.engine().lastRedrawnPixels(), 2 * 10 * 10);
-  EXPECT_EQ(testkit::readWindow(kWidth, kHeight).argbAt(65, 50), 0xFFFFFFFFu);
+  Bitmap window = testkit::readWindow(kWidth, kHeight);
+  EXPECT_EQ(window.argbAt(65, 50), 0xFFFFFFFFu);
+  // A window that keeps its picture is drawn over only there; a picture
+  // kept apart is copied over the whole window.
+  EXPECT_EQ(window.argbAt(1, 1), GetParam() == KeptIn::TheWindow ? kMark : kBlackBar);
   // The window lost its picture: the next frame draws it whole though nothing moved.
   h.engine().redrawWholeScreen();
   h.frames(1);
   EXPECT_EQ(h.engine().shownFrameCount(), shown + 2);
   EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);
+  EXPECT_EQ(testkit::readWindow(kWidth, kHeight).argbAt(1, 1), kBlackBar);
 }
 
-TEST(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
-  testkit::EngineHarness h(100, 100);
+TEST_P(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
+  testkit::EngineHarness h = harness(100, 100);
   h.engine().setScreen(100, 100, {0, 0, 100, 100});
   auto atlas = testkit::solidFrameAtlas({"a", "b"}, 8);
   auto clip = std::make_shared<MovieClip>(atlas->getTextures(""), 15);

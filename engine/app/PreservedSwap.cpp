@@ -1,0 +1,43 @@
+#include "engine/app/PreservedSwap.h"
+
+#define EGL_NO_X11  // only EGL's own types and calls are needed here
+#include <EGL/egl.h>
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+// The EGL library SDL draws through (its default, or the one the player names
+// to SDL), opened while running so that the game also runs where there is none.
+void* eglLibrary() {
+  static void* library = [] {
+    const char* name = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
+    return SDL_LoadObject(name ? name : "libEGL.so.1");
+  }();
+  return library;
+}
+
+template <typename Call>
+Call eglCall(const char* name) {
+  return reinterpret_cast<Call>(SDL_LoadFunction(eglLibrary(), name));
+}
+
+}  // namespace
+
+bool keepWindowBufferAcrossPresents() {
+  if (!eglLibrary()) return false;
+  const auto currentDisplay = eglCall<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+  const auto currentSurface = eglCall<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+  const auto setAttribute = eglCall<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+  const auto query = eglCall<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+  if (!currentDisplay || !currentSurface || !setAttribute || !query) return false;
+  // No current EGL surface: the window's context was made another way.
+  const EGLDisplay display = currentDisplay();
+  const EGLSurface surface = currentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = EGL_BUFFER_DESTROYED;
+  return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+}  // namespace engine
