@@ -33,8 +33,10 @@ void LoadChain::load(const engine::PictureRequest& request, Loaded loaded) {
 
 void LoadChain::nextAfterUploads() {
   uploadWait_.reset();
+  // The step's picture goes up in bands at the turns of the loop, between frames as well.
+  if (engine::textureUploads::pending()) engine::textureUploads::send(engine::textureUploads::kBetweenFramesMs);
   if (!engine::textureUploads::pending()) return next();
-  // The step's picture is still going up in bands: look again at the next turn of the clock.
+  // What is left goes up at the next turn of the clock.
   uploadWait_ = std::make_shared<bool>(true);
   engine::platformTime().post([this, wait = std::weak_ptr<bool>(uploadWait_)] {
     if (!wait.expired()) nextAfterUploads();

@@ -5,6 +5,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/runtime/FileLoader.h"
 #include "engine/time/EngineClock.h"
 #include "engine/time/PlatformTime.h"
@@ -157,6 +158,33 @@ TEST_F(PageBase, ACancelledLoadNeverCompletesAndAClosedGateCountsOnWithoutRunnin
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(chain->counter(), 2);
   EXPECT_EQ(steps, 2);  // the step after the gate closed did not run
+}
+
+// On the game's own loop a large picture goes up in tiles; the chain sends
+// them at the loop's turns, so its next step comes a turn or two later with
+// every tile up, not at the next frame (a page of several large pictures
+// would otherwise take a frame for each).
+TEST_F(PageBase, TheStepAfterALargePictureComesAtTheLoopsNextTurnsWithEveryTileUp) {
+  testkit::ensureGl();
+  engine::textureUploads::setSpreadOverFrames(true);
+  engine::TexturePtr cover;
+  bool uploadingAtStep2 = true;
+  std::unique_ptr<LoadChain> chain;
+  chain = std::make_unique<LoadChain>([&](int step) {
+    if (step == 1) return chain->load("assetMain/loading2.png", [&](engine::Bitmap& b) { cover = LoadChain::texture(b); });
+    uploadingAtStep2 = cover->storage().uploading();
+  });
+  chain->start();
+  engine::FileLoader::waitIdle();
+  int turns = 0;
+  for (; chain->counter() < 2 && turns < 100; ++turns) engine::platformTime().advance(1);  // no frame runs
+  EXPECT_EQ(chain->counter(), 2);
+  EXPECT_LE(turns, 10);
+  ASSERT_TRUE(cover);
+  EXPECT_TRUE(cover->storage().tiled());
+  EXPECT_FALSE(uploadingAtStep2);
+  EXPECT_FALSE(engine::textureUploads::pending());
+  engine::textureUploads::setSpreadOverFrames(false);
 }
 
 TEST_F(PageBase, ADescriptionPairsWithItsPictureByName) {
