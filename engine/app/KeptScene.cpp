@@ -73,7 +73,7 @@ void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) 
     redrawnPixels_ += static_cast<int64_t>(area.width * area.height);
     part.redrawn = area;
     painter.begin(part, kOutsideTheStage);
-    kept_.sendTo(painter);
+    kept_.sendTo(painter, area);
     painter.finish();
   }
   if (!inWindow_) picture_->showInWindow();

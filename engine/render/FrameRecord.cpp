@@ -72,8 +72,16 @@ std::vector<Rect> FrameRecord::changesFrom(const FrameRecord& before, const std:
   return damage.areas();
 }
 
-void FrameRecord::sendTo(Painter& painter) const {
+bool FrameRecord::meets(const Batch& batch, const Rect& area) const {
+  for (size_t i = batch.firstVertex / 4; i < (batch.firstVertex + batch.vertexCount) / 4; ++i) {
+    if (!pixelsOf(i).intersection(area).empty()) return true;
+  }
+  return false;
+}
+
+void FrameRecord::sendTo(Painter& painter, const Rect& area) const {
   for (const Batch& batch : batches_) {
+    if (!meets(batch, area)) continue;
     painter.sendBatch(batch.texture, batch.blend, batch.clip, batch.tinted, &vertices_[batch.firstVertex],
                       batch.vertexCount);
   }

@@ -27,8 +27,10 @@ class FrameRecord {
   // in the same order.
   std::vector<Rect> changesFrom(const FrameRecord& before, const std::vector<unsigned>& changedTextures, int width,
                                 int height) const;
-  // Every batch to the painter again, in the order it was drawn.
-  void sendTo(Painter& painter) const;
+  // Every batch that can touch `area` (target pixels) to the painter again,
+  // in the order it was drawn. The others would draw nothing there, and each
+  // batch costs the GL driver alike however little of it is kept.
+  void sendTo(Painter& painter, const Rect& area) const;
 
  private:
   struct Batch {
@@ -42,6 +44,8 @@ class FrameRecord {
   bool same(size_t i, const FrameRecord& other, size_t j) const;
   // The pixels quad `i` can touch: its corners' box, inside its clip.
   Rect pixelsOf(size_t i) const;
+  // Whether some quad of `batch` can touch `area`.
+  bool meets(const Batch& batch, const Rect& area) const;
   std::vector<Batch> batches_;
   std::vector<Painter::Vertex> vertices_;  // every quad's four corners, batch after batch
   std::vector<uint32_t> quadBatch_;        // the batch of each quad

@@ -245,3 +245,46 @@ TEST_P(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
   // 15 frames a second of the clip, nothing else on the screen.
   EXPECT_EQ(h.engine().shownFrameCount() - shown, 15);
 }
+
+// Each batch sent costs the driver its own work however little of it lands
+// inside the part drawn again, so a part is drawn from the batches that can
+// touch it only: by the places of all their quads, inside their clips.
+TEST(PartialRedraw, APartIsDrawnAgainFromTheBatchesThatCanTouchItOnly) {
+  testkit::EngineHarness h(kWidth, kHeight);
+  h.engine().setScreen(kWidth, kHeight, {0, 0, kWidth, kHeight});
+  // One picture twice, one batch: the second quad alone lies under some places.
+  const TexturePtr twice = ramp(60, 60, 10);
+  h.stage().addChild(std::make_shared<Image>(twice));
+  auto lower = std::make_shared<Image>(twice);
+  lower->setPosition(0, 60);
+  h.stage().addChild(lower);
+  auto right = std::make_shared<Image>(ramp(60, 60, 20));
+  right->setPosition(120, 0);
+  h.stage().addChild(right);
+  // Unclipped it would reach across the whole screen, through the mover's first places.
+  auto window = std::make_shared<ClipContainer>(Rect{0, 0, 40, 30});
+  window->setPosition(0, 130);
+  window->addChild(std::make_shared<Image>(ramp(kWidth, 30, 30)));
+  h.stage().addChild(window);
+  auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+  mover->setPosition(150, 135);
+  h.stage().addChild(mover);
+  h.frames(1);
+  struct Move {
+    double x, y;
+    int batches;  // sent to draw its old and new place again
+  } moves[] = {
+      {150, 145, 1},  // inside the clipped picture's unclipped reach: the mover alone
+      {130, 20, 2},   // onto the right picture: nothing under the old place, the picture and the mover under the new
+      {30, 80, 3},    // onto the lower copy: the right picture under the old place, the pair and the mover under the new
+      {59, 20, 3},    // one pixel column over the upper copy: the pair under each place, and the mover
+  };
+  for (const Move& move : moves) {
+    mover->setPosition(move.x, move.y);
+    h.frames(1);
+    EXPECT_EQ(h.engine().painter()->drawCalls() - h.engine().lastDrawCalls(), move.batches)
+        << "to " << move.x << ", " << move.y;
+    EXPECT_EQ(differingPixels(testkit::readWindow(kWidth, kHeight), drawnWhole(h)), 0)
+        << "to " << move.x << ", " << move.y;
+  }
+}
