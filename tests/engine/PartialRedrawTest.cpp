@@ -249,8 +249,8 @@ TEST_P(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
 // Each batch sent costs the driver its own work however little of it lands
 // inside the part drawn again, so a part is drawn from the batches that can
 // touch it only: by the places of all their quads, inside their clips.
-TEST(PartialRedraw, APartIsDrawnAgainFromTheBatchesThatCanTouchItOnly) {
-  testkit::EngineHarness h(kWidth, kHeight);
+TEST_P(PartialRedraw, APartIsDrawnAgainFromTheBatchesThatCanTouchItOnly) {
+  testkit::EngineHarness h = harness(kWidth, kHeight);
   h.engine().setScreen(kWidth, kHeight, {0, 0, kWidth, kHeight});
   // One picture twice, one batch: the second quad alone lies under some places.
   const TexturePtr twice = ramp(60, 60, 10);
