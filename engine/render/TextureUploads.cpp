@@ -55,10 +55,6 @@ bool sendTile(Upload& upload) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tile.width, tile.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     gpu::pixelsChanged(id);
-    // A software GL finishes new pixels given to a texture it drew from
-    // before only when its work is next sent: without this, the first frame
-    // of a new page took 12-16 ms longer. Sent here, it runs while the page loads.
-    glFlush();
   });
   storage->setTileGlId(upload.nextTile, id);
   if (++upload.nextTile < storage->tiles().size()) return false;
