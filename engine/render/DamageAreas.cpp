@@ -5,11 +5,19 @@ namespace {
 bool meet(const Rect& a, const Rect& b) {
   return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
+bool covers(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
 }  // namespace
 
 void DamageAreas::add(const Rect& area) {
   Rect grown = area.intersection(target_);
   if (grown.empty()) return;
+  // Inside an area already (most rectangles once things move all over the
+  // screen): merging would give that area back unchanged.
+  for (const Rect& kept : areas_) {
+    if (covers(kept, grown)) return;
+  }
   for (size_t i = 0; i < areas_.size();) {
     if (!meet(areas_[i], grown)) {
       ++i;
@@ -21,10 +29,19 @@ void DamageAreas::add(const Rect& area) {
     i = 0;
   }
   areas_.push_back(grown);
-  if (areas_.size() <= kMostAreas) return;
-  Rect all = areas_.front();
-  for (const Rect& each : areas_) all = all.united(each);
-  areas_ = {all};
+  collapse();
+}
+
+void DamageAreas::collapse() {
+  if (areas_.size() > kMostAreas) {
+    Rect all = areas_.front();
+    for (const Rect& each : areas_) all = all.united(each);
+    areas_ = {all};
+  }
+  // The areas never overlap: their pixels add up.
+  double covered = 0;
+  for (const Rect& each : areas_) covered += each.width * each.height;
+  if (covered >= kMostOfTheTarget * target_.width * target_.height) areas_ = {target_};
 }
 
 }  // namespace engine

@@ -13,9 +13,13 @@ namespace engine {
 // and a record sent again draws the frame again without walking the scene.
 class FrameRecord {
  public:
-  // A batch as the painter sends it (four corners a quad).
-  void add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted,
-           const Painter::Vertex* vertices, size_t vertexCount);
+  // A batch as the painter sends it (four corners a quad); its corners follow
+  // the batch before in the painter's room, handed over by takeCorners().
+  void add(unsigned glTexture, BlendMode blend, const std::optional<Rect>& clip, bool tinted, size_t vertexCount);
+  // The painter wrote every batch's corners straight into `room`, one batch
+  // after another from its start: the record keeps that room and hands back
+  // its own, so a frame's corners are never copied.
+  void takeCorners(std::vector<Painter::Vertex>& room);
   void clear();
   size_t quadCount() const { return quadBatch_.size(); }
 
@@ -47,8 +51,8 @@ class FrameRecord {
   // Whether some quad of `batch` can touch `area`.
   bool meets(const Batch& batch, const Rect& area) const;
   std::vector<Batch> batches_;
-  std::vector<Painter::Vertex> vertices_;  // every quad's four corners, batch after batch
-  std::vector<uint32_t> quadBatch_;        // the batch of each quad
+  std::vector<Painter::Vertex> vertices_;  // every quad's four corners, batch after batch, then spare room
+  std::vector<uint32_t> quadBatch_;  // the batch of each quad
 };
 
 }  // namespace engine

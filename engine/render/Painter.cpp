@@ -84,7 +84,7 @@ Painter::Painter() : plain_(false), tinted_(true) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  vertices_.resize(4096);
+  vertices_.resize(kFirstRoom);
 }
 
 Painter::~Painter() {
@@ -97,6 +97,7 @@ Painter::~Painter() {
 
 void Painter::begin(const RenderTarget& target, uint32_t clearArgb, bool clear) {
   target_ = target;
+  batchFirst_ = 0;
   vertexCount_ = 0;
   batchTexture_ = 0;
   batchClip_.reset();
@@ -188,7 +189,7 @@ void Painter::startBatch(unsigned glTexture, const RenderState& state) {
   batchTinted_ = false;
 }
 
-void Painter::growVertices() { vertices_.resize(vertices_.size() * 2); }
+void Painter::growVertices() { vertices_.resize(std::max<size_t>(kFirstRoom, vertices_.size() * 2)); }
 
 void Painter::addTurnedQuad(const Matrix& m, const Edges& local, const Texture::UvBox& uv, uint32_t colour) {
   const auto corner = [&](double x, double y, float u, float v) {
@@ -234,9 +235,12 @@ void Painter::applyClip(std::optional<Rect> clip) {
 
 void Painter::flush() {
   if (vertexCount_ == 0) return;
-  if (record_) record_->add(batchTexture_, batchBlend_, batchClip_, batchTinted_, vertices_.data(), vertexCount_);
-  if (sending_) send(vertices_.data(), vertexCount_);
+  if (sending_) send(vertices_.data() + batchFirst_, vertexCount_);
   ++drawCalls_;
+  if (record_) {
+    record_->add(batchTexture_, batchBlend_, batchClip_, batchTinted_, vertexCount_);
+    batchFirst_ += vertexCount_;
+  }
   vertexCount_ = 0;
 }
 
@@ -278,6 +282,8 @@ void Painter::send(const Vertex* vertices, size_t vertexCount) {
 
 void Painter::finish() {
   flush();
+  if (record_) record_->takeCorners(vertices_);
+  batchFirst_ = 0;
   if (sending_) glDisable(GL_SCISSOR_TEST);
 }
 

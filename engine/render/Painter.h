@@ -63,7 +63,8 @@ class Painter {
   // apart from the driver's.
   void setSending(bool on) { sending_ = on; }
   bool sending() const { return sending_; }
-  // Every batch ends up in `record` too (null: none), whether sent or not.
+  // Every batch ends up in `record` too (null: none), whether sent or not;
+  // finish() hands the record the corners of all of them.
   void setRecord(FrameRecord* record) { record_ = record; }
 
   // Draw calls since the last reset.
@@ -73,6 +74,7 @@ class Painter {
 
  private:
   static constexpr size_t kMaxQuadsPerCall = 16383;  // 16-bit indices
+  static constexpr size_t kFirstRoom = 4096;          // corners
   // The colour of a vertex: `rgb` premultiplied by `alpha` (the last one
   // asked for is kept, as runs of quads share it).
   uint32_t colourOf(uint32_t rgb, double alpha) {
@@ -101,8 +103,8 @@ class Painter {
   // Room for one more quad's four corners in the batch, all of this colour.
   Vertex* nextQuad(uint32_t colour) {
     if (colour != kUntinted) batchTinted_ = true;
-    if (vertexCount_ + 4 > vertices_.size()) growVertices();
-    Vertex* quad = vertices_.data() + vertexCount_;
+    if (batchFirst_ + vertexCount_ + 4 > vertices_.size()) growVertices();
+    Vertex* quad = vertices_.data() + batchFirst_ + vertexCount_;
     vertexCount_ += 4;
     return quad;
   }
@@ -144,7 +146,11 @@ class Painter {
   unsigned indexBuffer_ = 0;
   unsigned whiteTexture_ = 0;
   RenderTarget target_;
-  std::vector<Vertex> vertices_;  // room that only grows; the batch is the first vertexCount_
+  // Room that only grows. The batch is the vertexCount_ corners from
+  // batchFirst_: from the start, or while recording after the batches before
+  // it, as they are kept for the record.
+  std::vector<Vertex> vertices_;
+  size_t batchFirst_ = 0;
   size_t vertexCount_ = 0;
   unsigned batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Normal;

@@ -288,3 +288,18 @@ TEST_P(PartialRedraw, APartIsDrawnAgainFromTheBatchesThatCanTouchItOnly) {
         << "to " << move.x << ", " << move.y;
   }
 }
+
+// A quad's place is taken whole pixels wide: an edge past the middle of a
+// pixel lights that pixel, so a quad that leaves must take it with it.
+TEST_P(PartialRedraw, AQuadOnPartPixelsLeavesNothingBehindWhenItMoves) {
+  testkit::EngineHarness h = harness(kWidth, kHeight);
+  h.engine().setScreen(kWidth, kHeight, {0, 0, kWidth, kHeight});
+  auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+  h.stage().addChild(mover);
+  for (const Point& place : {Point{0.7, 0.7}, Point{50.2, 30.6}, Point{-0.6, 90.4}, Point{120.5, 20.5}, Point{3, 3}}) {
+    mover->setPosition(place.x, place.y);
+    h.frames(1);
+    EXPECT_EQ(differingPixels(testkit::readWindow(kWidth, kHeight), drawnWhole(h)), 0)
+        << "to " << place.x << ", " << place.y;
+  }
+}
