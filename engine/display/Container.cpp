@@ -141,10 +141,15 @@ DisplayObject* Container::hitTest(double lx, double ly) {
 
 void Container::renderChildren(Painter& painter, const RenderState& state) {
   RenderState childState = state;
-  for (auto& child : children_) {
-    if (!child->visible() || child->alpha() <= 0) continue;
-    state.placeChild(*child, childState);
-    child->render(painter, childState);
+  const size_t count = children_.size();
+  for (size_t i = 0; i < count; ++i) {
+    // The GL driver's work between frames leaves the objects out of the
+    // caches: the walk asks for a child a few ahead while it draws this one.
+    if (i + kLookAhead < count) children_[i + kLookAhead]->prefetchForDrawing();
+    DisplayObject& child = *children_[i];
+    if (!child.visible() || child.alpha() <= 0) continue;
+    state.placeChild(child, childState);
+    child.render(painter, childState);
   }
 }
 

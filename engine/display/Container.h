@@ -45,6 +45,7 @@ class Container : public DisplayObject {
   DisplayObject* hitTestChildren(double lx, double ly);
 
  private:
+  static constexpr size_t kLookAhead = 4;
   void adopt(const DisplayObjectPtr& child);
   void release(DisplayObject* child);
   std::vector<DisplayObjectPtr> children_;

@@ -85,6 +85,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // Draws the object with the state its parent handed down.
   virtual void render(Painter& painter, const RenderState& state) = 0;
+  // Starts bringing what drawing reads of the object into the caches: its
+  // type, its placement and what a leaf adds after it (its picture).
+  void prefetchForDrawing() const {
+    constexpr size_t kLine = 64, kLeafAdds = 16;  // a cache line; a leaf's picture
+    const char* first = reinterpret_cast<const char*>(this);
+    const char* last = first + sizeof(DisplayObject) + kLeafAdds - 1;
+    for (const char* at = first; at < last; at += kLine) __builtin_prefetch(at);
+    __builtin_prefetch(last);
+  }
 
   // Takes the object out of its parent.
   void removeFromParent(bool dispose = false);
