@@ -107,16 +107,24 @@ void Engine::advanceFrame() {
   }
 }
 
+RenderTarget Engine::screenTarget() const {
+  return {0, screenWidth_, screenHeight_, viewport_, stage_->stageWidth(), stage_->stageHeight(), std::nullopt};
+}
+
 void Engine::render() {
   if (!painter_) return;
-  const RenderTarget screen{
-      0, screenWidth_, screenHeight_, viewport_, stage_->stageWidth(), stage_->stageHeight(), std::nullopt};
   painter_->resetDrawCalls();
-  const std::vector<Rect> changed = scene_.changes(*painter_, *stage_, screen);
+  const std::vector<Rect> changed = scene_.changes(*painter_, *stage_, screenTarget());
   lastDrawCalls_ = painter_->drawCalls();
   if (changed.empty()) return;
   scene_.redrawAndShow(*painter_, changed);
   ++shownFrames_;
+}
+
+void Engine::warmUpDrawing() {
+  if (!painter_ || !drawsFrames_) return;
+  scene_.redrawAndShow(*painter_, scene_.changes(*painter_, *stage_, screenTarget()));
+  scene_.redrawWhole();
 }
 
 }  // namespace engine

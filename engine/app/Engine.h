@@ -55,6 +55,11 @@ class Engine {
   void render();
   // The next picture is drawn whole (the window lost what it showed).
   void redrawWholeScreen() { scene_.redrawWhole(); }
+  // Draws the stage once without showing it, so that the GL driver's work
+  // done only at a context's first drawing (the programs' first draws, the
+  // kept picture made and first copied) is paid now, while nothing waits on
+  // a frame. The next frame still draws and shows the whole picture.
+  void warmUpDrawing();
   // Whether the window's buffer keeps its picture across presents: then the
   // changed parts are drawn straight into it, else into a picture of the
   // screen's own that is copied whole into the window for each frame shown.
@@ -73,6 +78,8 @@ class Engine {
 
  private:
   void broadcastEnterFrame();
+  // The window's screen as the stage is drawn into it.
+  RenderTarget screenTarget() const;
   StagePtr stage_;
   EngineClock clock_;
   TouchProcessor touches_;

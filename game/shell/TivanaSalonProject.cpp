@@ -86,6 +86,8 @@ void TivanaSalonProject::contextCreated() {
   hub_ = std::make_shared<Main>();
   hub_->setExitApp([this] { exitapp(); });
   engine_->stage().addChild(hub_);
+  // While the hub's first pictures decode, nothing waits on a frame.
+  engine_->warmUpDrawing();
   if (!state().isInactive) engine_->start();
   setMode(true);
 }

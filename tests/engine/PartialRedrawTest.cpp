@@ -201,12 +201,18 @@ void markTheWindowsCorner() {
 
 constexpr uint32_t kMark = 0xFFFF0000, kBlackBar = 0xFF000000;
 
-TEST_P(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyItsPlaces) {
-  testkit::EngineHarness h = harness(180, 144);
+// A still picture in black bars, with a small white square over it to move.
+std::shared_ptr<Quad> moverOverARamp(testkit::EngineHarness& h) {
   h.engine().setScreen(kWidth, kHeight, {10, 5, 180, 144});
   h.stage().addChild(std::make_shared<Image>(ramp(180, 144, 0)));
   auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
   h.stage().addChild(mover);
+  return mover;
+}
+
+TEST_P(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnlyItsPlaces) {
+  testkit::EngineHarness h = harness(180, 144);
+  const auto mover = moverOverARamp(h);
   h.frames(1);
   EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);  // the first picture is drawn whole
   markTheWindowsCorner();
@@ -302,4 +308,20 @@ TEST_P(PartialRedraw, AQuadOnPartPixelsLeavesNothingBehindWhenItMoves) {
     EXPECT_EQ(differingPixels(testkit::readWindow(kWidth, kHeight), drawnWhole(h)), 0)
         << "to " << place.x << ", " << place.y;
   }
+}
+
+TEST_P(PartialRedraw, DrawingWarmedUpShowsNothingAndTheFirstFrameIsStillDrawnWholeAndShown) {
+  testkit::EngineHarness h = harness(180, 144);
+  const auto mover = moverOverARamp(h);
+  h.engine().warmUpDrawing();
+  EXPECT_EQ(h.engine().shownFrameCount(), 0);
+  // Behind the engine's back, and the stage moves on, before the first frame.
+  markTheWindowsCorner();
+  mover->setPosition(50, 40);
+  h.frames(1);
+  EXPECT_EQ(h.engine().shownFrameCount(), 1);
+  EXPECT_EQ(h.engine().lastRedrawnPixels(), kWidth * kHeight);
+  const Bitmap shown = testkit::readWindow(kWidth, kHeight);
+  EXPECT_EQ(shown.argbAt(1, 1), kBlackBar);
+  EXPECT_EQ(differingPixels(shown, drawnWhole(h)), 0) << h.writePng(shown, "warmed-up-first-frame.png");
 }
