@@ -29,7 +29,6 @@ engine::TextureAtlasPtr makeAtlas(int frames, int size) {
 void FrameOf500ImagesAnd20Clips(benchmark::State& state) {
   engine::GlWindow window("bench", 768, 1024, false);
   engine::Engine engine(768, 1024, true);
-  engine.setWindowKeepsItsPicture(window.keepsItsPicture());
   engine.setScreen(768, 1024, {0, 0, 768, 1024});
   engine.start();
   auto atlas = makeAtlas(48, 32);

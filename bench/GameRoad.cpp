@@ -46,7 +46,6 @@ GameRoad::GameRoad(int width, int height) {
   // so the page left behind gives its tiles to the next one as in the game.
   engine::textureUploads::setSpreadOverFrames(true);
   app_ = std::make_unique<game::TivanaSalonProject>(game::TivanaSalonProject::Options{width, height, true});
-  app_->engine().setWindowKeepsItsPicture(window_->keepsItsPicture());
   stepper_ = std::make_unique<engine::FrameStepper>(app_->engine());
   app_->lifecycle().activate();
 }

@@ -6,10 +6,7 @@
 // Every frame each sprite (flat) or each group's outermost container
 // (nested) steps a pixel right or back, so that every renderer draws the
 // whole scene every frame: the engine, which draws again only what changed,
-// too (moving them is part of its frame). The engine draws into the window
-// as the game does: where the window's buffer keeps its picture across
-// presents (the offscreen driver's pixel buffer does), straight into it;
-// elsewhere into a picture of its own, copied whole into the window.
+// too (moving them is part of its frame).
 // All three are timed the same way: the main thread's CPU time
 // (CLOCK_THREAD_CPUTIME_ID) of building one frame and handing it to the GL
 // driver, ending with glFlush: the engine's whole displayed frame (its
@@ -98,7 +95,6 @@ engine::Bitmap atlasPicture() {
 struct GlContext {
   SDL_Window* window;
   SDL_GLContext context;
-  bool keepsItsPicture;  // the window's buffer keeps what was drawn across presents
   void makeCurrent() const { SDL_GL_MakeCurrent(window, context); }
 };
 
@@ -131,7 +127,6 @@ class EngineSprites : public SpriteRenderer {
  public:
   // Needs `gl` current.
   EngineSprites(const Scene& scene, GlContext gl) : gl_(gl), engine_(kWidth, kHeight, true) {
-    engine_.setWindowKeepsItsPicture(gl.keepsItsPicture);
     engine_.start();
     pugi::xml_document doc;
     auto root = doc.append_child("TextureAtlas");
@@ -147,13 +142,7 @@ class EngineSprites : public SpriteRenderer {
     fillStage(scene, atlas_->getTextures("f"));
   }
   ~EngineSprites() override { gl_.makeCurrent(); }
-  // The minimal loop draws into the same window between the engine's turns:
-  // the engine's first frame of a turn draws the window whole again, as after
-  // the window lost its picture.
-  void makeCurrent() override {
-    gl_.makeCurrent();
-    engine_.redrawWholeScreen();
-  }
+  void makeCurrent() override { gl_.makeCurrent(); }
   // A displayed frame ends with the painter's glFlush.
   void frame() override {
     const float sway = Scene::sway(++frames_);
@@ -204,7 +193,7 @@ class SdlRendererSprites : public SpriteRenderer {
       problem_ = SDL_GetError();
       return;
     }
-    gl_ = {window_, SDL_GL_GetCurrentContext(), false};  // draws the whole window each frame
+    gl_ = {window_, SDL_GL_GetCurrentContext()};
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     name_ = info.name;
@@ -418,7 +407,7 @@ bool compare(const Scene& scene, const GlContext& gl) {
 int main() {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::GlWindow window("sprites", kWidth, kHeight, false);
-  const GlContext gl{window.window(), SDL_GL_GetCurrentContext(), window.keepsItsPicture()};
+  const GlContext gl{window.window(), SDL_GL_GetCurrentContext()};
   std::printf("%-16s %12s %12s %12s %10s %10s   %s\n", "scene", "engine us", "SDL us", "GLES2 us", "vs SDL", "vs GLES2",
               "SDL_Renderer");
   for (int count : {500, 5000}) {

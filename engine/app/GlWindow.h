@@ -27,7 +27,7 @@ class GlWindow {
   // Whether the window's buffer still holds its last picture after a present
   // (asked for at opening and read back from the driver, never assumed), so
   // that a frame need draw into it only what changed. The offscreen driver's
-  // pixel buffer keeps it: a present does not touch it.
+  // buffer says no.
   bool keepsItsPicture() const { return keepsItsPicture_; }
   // Whether `event` says the window lost what it showed (uncovered, resized,
   // restored): its next picture must be drawn whole.

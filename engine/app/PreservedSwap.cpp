@@ -22,15 +22,6 @@ Call eglCall(const char* name) {
   return reinterpret_cast<Call>(SDL_LoadFunction(eglLibrary(), name));
 }
 
-// A pixel buffer is never swapped: presenting it leaves its pixels alone. Of
-// the surfaces only a pixel buffer has a "largest" size to report; for a
-// window the query leaves the value as it was.
-bool isPixelBuffer(PFNEGLQUERYSURFACEPROC query, EGLDisplay display, EGLSurface surface) {
-  constexpr EGLint kUnset = -1;
-  EGLint largest = kUnset;
-  return query(display, surface, EGL_LARGEST_PBUFFER, &largest) == EGL_TRUE && largest != kUnset;
-}
-
 }  // namespace
 
 bool keepWindowBufferAcrossPresents() {
@@ -44,7 +35,6 @@ bool keepWindowBufferAcrossPresents() {
   const EGLDisplay display = currentDisplay();
   const EGLSurface surface = currentSurface(EGL_DRAW);
   if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
-  if (isPixelBuffer(query, display, surface)) return true;
   setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   EGLint behaviour = EGL_BUFFER_DESTROYED;
   return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;

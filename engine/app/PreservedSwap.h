@@ -4,10 +4,8 @@ namespace engine {
 
 // Asks that the current window's buffer keep what was drawn into it when it is
 // presented (an EGL window's preserved swap), then reads back whether the
-// driver agreed. True as well for a pixel buffer (the offscreen driver's
-// surface), which a present leaves as it is. False for a window that is not
-// an EGL one (GLX), where there is no EGL library, and for a surface that
-// keeps nothing across a present.
+// driver agreed. False for a window that is not an EGL one (GLX), where there
+// is no EGL library, and for a surface that keeps nothing across a present.
 bool keepWindowBufferAcrossPresents();
 
 }  // namespace engine
