@@ -52,7 +52,7 @@ class FrameRecord {
   bool meets(const Batch& batch, const Rect& area) const;
   std::vector<Batch> batches_;
   std::vector<Painter::Vertex> vertices_;  // every quad's four corners, batch after batch, then spare room
-  std::vector<uint32_t> quadBatch_;  // the batch of each quad
+  std::vector<uint32_t> quadBatch_;        // the batch of each quad
 };
 
 }  // namespace engine

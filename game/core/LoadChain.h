@@ -18,8 +18,9 @@ namespace game {
 // is freed, and the chain moves to the next step. A missing or damaged
 // picture arrives as an empty bitmap after one log line, so the chain goes on.
 // While large pictures go up to the GPU in bands (TextureUploads.h), the next
-// step waits for them, sending a few bands at each turn of the loop. A picture the game expects (ahead(), filled by the hub while it waits)
-// comes from its decode made ahead; what the steps see is the same.
+// step waits for them, sending a few bands at each turn of the loop. A
+// picture the game expects (ahead(), filled by the hub while it waits) comes
+// from its decode made ahead; what the steps see is the same.
 //
 //   LoadChain chain([this](int step) {
 //     switch (step) {
