@@ -1,6 +1,7 @@
 #include "game/core/SoundRepeat.h"
 
 #include "engine/core/Log.h"
+#include "engine/time/FrameRate.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/SharedState.h"
 
@@ -9,7 +10,7 @@ namespace game {
 void SoundRepeat::start(const std::string& soundName) {
   stop();
   restartsDone_ = 0;
-  startedAtMs_ = engine::platformTime().nowMs();
+  startedAt_ = engine::platformTime().now();
   sound_ = SoundLoad::play(soundName, [this] { restart(); });
 }
 
@@ -25,14 +26,15 @@ void SoundRepeat::applyVolumeRule() {
 }
 
 void SoundRepeat::restart() {
-  const double nowMs = engine::platformTime().nowMs();
-  if (nowMs == startedAtMs_ && sound_) engine::logLine("sound \"" + sound_->name() + "\" ended as it began; not repeated");
-  if (restartsDone_ >= restarts_ || nowMs == startedAtMs_) {
+  const int64_t now = engine::platformTime().now();
+  const bool endedAsItBegan = now - startedAt_ <= engine::kTicksPerFrame;
+  if (endedAsItBegan && sound_) engine::logLine("sound \"" + sound_->name() + "\" ended as it began; not repeated");
+  if (restartsDone_ >= restarts_ || endedAsItBegan) {
     stop();
     return;
   }
   ++restartsDone_;
-  startedAtMs_ = nowMs;
+  startedAt_ = now;
   sound_->replay(restartMs_);
 }
 

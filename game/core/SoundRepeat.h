@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -10,8 +11,10 @@ namespace game {
 // of its ends, at the volume rule of that moment (mvolume, 0 in the
 // background). Members: the music (150 ms), shampoo and comb (0), the dye
 // (0), and the steam (1000 ms, once: at its second end it stops and is freed).
-// A sound that ends the moment it starts (it cannot play, or it is shorter
-// than its restart point) is not started again, so it cannot loop in place.
+// A sound that ends at most a frame after it starts (it cannot play, there
+// is no audio device, or it is shorter than its restart point) is not
+// started again, so it cannot loop in place: its end comes at the next turn
+// of the clock, which a start at each turn would keep busy for good.
 class SoundRepeat {
  public:
   static constexpr int kForever = std::numeric_limits<int>::max();
@@ -37,7 +40,7 @@ class SoundRepeat {
 
   double restartMs_;
   int restarts_;
-  double startedAtMs_ = 0;  // platform time of the latest start
+  int64_t startedAt_ = 0;  // platform time of the latest start, in ticks
   int restartsDone_ = 0;
   SoundLoadPtr sound_;
 };

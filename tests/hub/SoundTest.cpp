@@ -1,6 +1,8 @@
 // Sounds, the music and the repeated sounds, on recorded plays and platform time.
 #include "engine/audio/RecordingSoundBackend.h"
+#include "engine/audio/SilentSoundBackend.h"
 #include "engine/audio/SoundOutput.h"
+#include "engine/time/FrameRate.h"
 #include "engine/time/PlatformTime.h"
 #include "game/core/Music.h"
 #include "game/core/SharedState.h"
@@ -23,6 +25,16 @@ class Sounds : public hubtest::HubTest {
     return lastPlay_;
   }
   engine::RecordingSoundBackend::Play lastPlay_;
+};
+
+// With no audio device every play ends at the next turn of the clock.
+class CountedSilence : public engine::SilentSoundBackend {
+ public:
+  VoiceId start(ClipId clip, double startMs, double volume, std::function<void()> ended) override {
+    ++starts;
+    return SilentSoundBackend::start(clip, startMs, volume, std::move(ended));
+  }
+  int starts = 0;
 };
 
 TEST_F(Sounds, PlaysFromItsFolderAtItsStartAndTheVolumeOfTheMoment) {
@@ -89,6 +101,21 @@ TEST_F(Sounds, TheMusicLoopsFromItsRestartPointAndFollowsTheVolumeRule) {
   state().onSound = true;
   game::music().updateBG();
   EXPECT_EQ(lastPlay("bgmusic").volume, 0.5);
+}
+
+TEST_F(Sounds, WithoutAnAudioDeviceTheMusicIsNotStartedAgainAtEveryTurnOfTheClock) {
+  // The clock turns each tick in tests, each millisecond in the game's busy
+  // loop and each frame at rest or in scripted runs.
+  for (const engine::PlatformTime::Tick turn : {engine::PlatformTime::Tick{1}, engine::PlatformTime::kTicksPerMs,
+                                               engine::kTicksPerFrame}) {
+    const auto silence = std::make_shared<CountedSilence>();
+    engine::setSoundBackend(silence);
+    game::music().playBG("bgmusic");
+    for (int i = 0; i < 50; ++i) engine::platformTime().advance(turn);
+    EXPECT_EQ(silence->starts, 1) << "turns of " << turn << " ticks";
+    game::music().stop();
+  }
+  engine::setSoundBackend(sounds);
 }
 
 TEST_F(Sounds, AskingForTheMusicPlayingDoesNotRestartItButAnotherNameReplacesIt) {
