@@ -78,6 +78,8 @@ void deleteTexture(unsigned glId) {
   glDeleteTextures(1, &id);
 }
 
+void handOverFrame() { glFlush(); }
+
 void pixelsChanged(unsigned glId) { gChanged.push_back(glId); }
 
 std::vector<unsigned> takeChangedTextures() { return std::exchange(gChanged, {}); }
