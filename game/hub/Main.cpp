@@ -131,7 +131,10 @@ void Main::removeLogo() {
   shared.firstTime = true;
   registerHubEvents();
   MyShare::checks();
-  shared.textureBlankStrip = engine::Texture::fromBitmap(engine::Bitmap(1908, 230));
+  // Premultiplied in place (transparent stays transparent), so the upload takes its pixels without a copy.
+  engine::Bitmap blankStrip(1908, 230);
+  blankStrip.premultiply();
+  shared.textureBlankStrip = engine::Texture::fromBitmap(blankStrip);
   if (shared.isInactive) return;
   // The first page's pictures decode while the logo and the loading picture wait.
   expectPictures(hubPictures(), shared.everPlay ? resumedPage() : kTitle);

@@ -1,7 +1,14 @@
 // The cold start, counted in displayed frames, and the start placement.
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 
+#include "engine/runtime/AssetPath.h"
+#include "engine/runtime/FileLoader.h"
+#include "engine/runtime/PictureDecode.h"
+#include "game/core/MyShare.h"
 #include "game/core/SharedState.h"
+#include "game/pages/look/LookNames.h"
 #include "tests/support/game/HubFixture.h"
 
 namespace {
@@ -43,6 +50,32 @@ TEST_F(StartUp, ColdStartShowsLogoAndLoadingPictureForTheirFramesThenBuildsTheTi
   EXPECT_LE(stepsTaken, 1);
   EXPECT_EQ(framesUntil([&] { return !child("imgLoadTitle"); }), 20 - stepsTaken);
   EXPECT_TRUE(game::state().everPlay);
+}
+
+// The pictures a cold start expects are decoded once each, by the load that
+// takes them, the title's in the stored look (expected once it is read) and
+// none for a look that is not the stored one.
+TEST_F(StartUp, AColdStartDecodesEachPictureOnceAndTheTitlesInTheStoredLook) {
+  startToTitle();
+  game::state().look(1).late = "05";
+  game::MyShare::saveGame();
+  endProcess();
+  std::mutex mutex;
+  std::vector<std::string> decoded;
+  engine::setPictureDecodeWatch([&](const std::string& file) {
+    std::lock_guard<std::mutex> lock(mutex);
+    decoded.push_back(file);
+  });
+  startToTitle();
+  engine::FileLoader::waitIdle();
+  engine::setPictureDecodeWatch(nullptr);
+  const auto fileOf = [](const std::string& style) {
+    return engine::resolveAssetPathQuietly(game::look::namedStyleFile(style).path).value_or(style);
+  };
+  EXPECT_EQ(std::count(decoded.begin(), decoded.end(), fileOf("05")), 1);
+  EXPECT_EQ(std::count(decoded.begin(), decoded.end(), fileOf("01")), 0);
+  std::sort(decoded.begin(), decoded.end());
+  EXPECT_EQ(std::adjacent_find(decoded.begin(), decoded.end()), decoded.end()) << "a file decoded twice";
 }
 
 TEST_F(StartUp, TheStartPlacementComesOnTheFirstColdStartAndEveryFifthAfter) {
