@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/app/LoopTurn.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/runtime/AssetPath.h"
@@ -22,7 +23,7 @@
 namespace bench {
 namespace {
 constexpr int kTravelButton = 8;
-// The game's loop turns about once a millisecond (it sleeps 1 ms a turn).
+// The game's loop turns about once a millisecond at its quickest, while a page is on its way.
 const engine::PlatformTime::Tick kTurnTicks = engine::PlatformTime::fromMs(1);
 
 double msBetween(uint64_t from, uint64_t to) { return (to - from) * 1000.0 / SDL_GetPerformanceFrequency(); }
@@ -83,7 +84,7 @@ void GameRoad::realTurn() {
     shown_.longestMs = std::max(shown_.longestMs, sinceShownMs);
     if (sinceShownMs > 33) ++shown_.over33Ms;
   }
-  SDL_Delay(1);
+  engine::waitForNextTurn(*stepper_);
 }
 
 void GameRoad::frames(int count) {

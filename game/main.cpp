@@ -9,6 +9,7 @@
 
 #include "engine/app/FrameStepper.h"
 #include "engine/app/GlWindow.h"
+#include "engine/app/LoopTurn.h"
 #include "engine/app/SdlTouchInput.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/runtime/FolderLock.h"
@@ -91,7 +92,7 @@ int play(const game::ProgramOptions& options) {
     const int64_t shownBefore = app.engine().shownFrameCount();
     stepper.catchUpMs(elapsedMs);
     if (app.engine().shownFrameCount() != shownBefore) window->present();
-    SDL_Delay(1);
+    engine::waitForNextTurn(stepper);
   }
   game::music().stop();
   SDL_Quit();

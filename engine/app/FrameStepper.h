@@ -23,6 +23,8 @@ class FrameStepper {
   // behind; below 15 frames a second it slows down instead.
   void catchUpMs(double ms);
   static constexpr int kMaxCatchUpFrames = 4;
+  // Platform time left until the next frame boundary.
+  int64_t ticksToNextFrame() const { return Engine::kTicksPerFrame - intoFrame_; }
   // Exactly `count` displayed frames, with the platform time they take.
   void frames(int count);
 

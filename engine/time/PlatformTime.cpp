@@ -1,5 +1,6 @@
 #include "engine/time/PlatformTime.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -15,8 +16,23 @@ PlatformTime::Handle PlatformTime::schedule(Tick delay, std::function<void()> ac
 void PlatformTime::cancel(Handle handle) { due_.cancel(handle); }
 
 void PlatformTime::post(std::function<void()> action) {
-  std::lock_guard<std::mutex> lock(postedMutex_);
-  posted_.push_back(std::move(action));
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.push_back(std::move(action));
+  }
+  postedArrived_.notify_one();
+}
+
+std::optional<PlatformTime::Tick> PlatformTime::ticksUntilDue() const {
+  const std::optional<Tick> at = due_.earliest();
+  if (!at) return std::nullopt;
+  return *at > now_ ? *at - now_ : 0;
+}
+
+bool PlatformTime::waitForPosted(double ms) {
+  std::unique_lock<std::mutex> lock(postedMutex_);
+  return postedArrived_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                                 [this] { return !posted_.empty(); });
 }
 
 void PlatformTime::runPosted() {

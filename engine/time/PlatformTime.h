@@ -1,7 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/time/FrameRate.h"
@@ -35,6 +37,13 @@ class PlatformTime {
   void cancel(Handle handle);
   // Runs `action` on the next advance, on the main thread. Safe to call from any thread.
   void post(std::function<void()> action);
+  // Ticks from now until the earliest scheduled action is due; none when no action waits.
+  std::optional<Tick> ticksUntilDue() const;
+  // Blocks the calling thread until an action is posted or `ms` of the wall
+  // clock have passed, whichever comes first (at once when one is posted
+  // already); whether a posted action waits. For the game's loop, which sleeps
+  // between turns when nothing is on its way; platform time does not move.
+  bool waitForPosted(double ms);
 
   // Moves time forward, running every due action in time order (ties in the
   // order they were scheduled), and every posted action.
@@ -50,6 +59,7 @@ class PlatformTime {
   Tick now_ = 0;
   TimedQueue due_;
   std::mutex postedMutex_;
+  std::condition_variable postedArrived_;
   std::vector<std::function<void()>> posted_;
 };
 

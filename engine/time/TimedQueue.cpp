@@ -25,6 +25,11 @@ std::optional<TimedQueue::Due> TimedQueue::popDue(int64_t until) {
   return due;
 }
 
+std::optional<int64_t> TimedQueue::earliest() const {
+  if (actions_.empty()) return std::nullopt;
+  return actions_.begin()->first.first;
+}
+
 void TimedQueue::clear() {
   actions_.clear();
   dueOf_.clear();

@@ -22,6 +22,8 @@ class TimedQueue {
   void cancel(Handle handle);
   // Takes out the earliest action due at or before `until`, if any.
   std::optional<Due> popDue(int64_t until);
+  // When the earliest action is due; none when nothing waits.
+  std::optional<int64_t> earliest() const;
   size_t size() const { return actions_.size(); }
   void clear();
 

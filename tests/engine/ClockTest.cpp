@@ -1,8 +1,10 @@
 // Displayed frames, the engine clock and platform time, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "engine/app/FrameStepper.h"
 #include "engine/display/MovieClip.h"
@@ -65,6 +67,34 @@ TEST(Clocks, PlatformTimeRunsDueActionsInTimeOrder) {
   });
   platformTime().advanceMs(30);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Clocks, TheLoopKnowsWhenTheNextTimerIsDue) {
+  PlatformTime clock;
+  EXPECT_FALSE(clock.ticksUntilDue().has_value());
+  clock.schedule(PlatformTime::fromMs(500), [] {});
+  const auto soonest = clock.schedule(PlatformTime::fromMs(100), [] {});
+  EXPECT_EQ(clock.ticksUntilDue(), PlatformTime::fromMs(100));
+  clock.advanceMs(30);
+  EXPECT_EQ(clock.ticksUntilDue(), PlatformTime::fromMs(70));
+  clock.cancel(soonest);
+  EXPECT_EQ(clock.ticksUntilDue(), PlatformTime::fromMs(470));
+}
+
+// The game's loop sleeps between turns until an action is posted: one posted
+// before the wait, or by another thread during it, ends the wait long before
+// its minute is up; with nothing posted the wait runs out.
+TEST(Clocks, AWaitingLoopWakesForAnActionPostedFromAnyThread) {
+  PlatformTime clock;
+  EXPECT_FALSE(clock.waitForPosted(1));
+  clock.post([] {});
+  EXPECT_TRUE(clock.waitForPosted(60000));
+  clock.advance(0);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread decoder([&] { clock.post([] {}); });
+  EXPECT_TRUE(clock.waitForPosted(60000));
+  decoder.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(Clocks, ThreeSecondsIsExactly180Frames) {
