@@ -76,7 +76,7 @@ void GameRoad::realTurn() {
   const uint64_t now = SDL_GetPerformanceCounter();
   stepper_->catchUpMs(msBetween(lastCounter_, now));
   lastCounter_ = now;
-  if (engine().shownFrameCount() != shownBefore) window_->present();
+  if (engine().shownFrameCount() != shownBefore) window_->present(engine().takeShownAreas());
   if (engine().frameCount() != framesBefore) {
     const uint64_t shownAt = SDL_GetPerformanceCounter();
     const double sinceShownMs = msBetween(lastShown_, shownAt);

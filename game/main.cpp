@@ -91,7 +91,7 @@ int play(const game::ProgramOptions& options) {
     // A frame where nothing changed leaves the window as it is.
     const int64_t shownBefore = app.engine().shownFrameCount();
     stepper.catchUpMs(elapsedMs);
-    if (app.engine().shownFrameCount() != shownBefore) window->present();
+    if (app.engine().shownFrameCount() != shownBefore) window->present(app.engine().takeShownAreas());
     engine::waitForNextTurn(stepper);
   }
   game::music().stop();

@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -118,7 +119,24 @@ void Engine::render() {
   lastDrawCalls_ = painter_->drawCalls();
   if (changed.empty()) return;
   scene_.redrawAndShow(*painter_, changed);
+  noteShown(changed);
   ++shownFrames_;
+}
+
+void Engine::noteShown(const std::vector<Rect>& areas) {
+  if (wholeUnshown_) return;
+  unshown_.insert(unshown_.end(), areas.begin(), areas.end());
+  // Nobody takes them (a benchmark or test that presents whole), or several
+  // frames ran in one turn: beyond a few, the whole window stands for them.
+  if (unshown_.size() > kMostUnshownAreas) {
+    unshown_ = {Rect{0, 0, static_cast<double>(screenWidth_), static_cast<double>(screenHeight_)}};
+    wholeUnshown_ = true;
+  }
+}
+
+std::vector<Rect> Engine::takeShownAreas() {
+  wholeUnshown_ = false;
+  return std::exchange(unshown_, {});
 }
 
 void Engine::warmUpDrawing() {

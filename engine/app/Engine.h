@@ -70,6 +70,9 @@ class Engine {
   int64_t frameCount() const { return frames_; }
   // Frames that gave the window a new picture: only these need presenting.
   int64_t shownFrameCount() const { return shownFrames_; }
+  // The parts of the window drawn again since the last call, in pixels (the
+  // whole window once they grow many), for a window that shows only those.
+  std::vector<Rect> takeShownAreas();
   // Pixels of the screen drawn again for the last picture shown.
   int64_t lastRedrawnPixels() const { return scene_.redrawnPixels(); }
 
@@ -80,6 +83,8 @@ class Engine {
   void broadcastEnterFrame();
   // The window's screen as the stage is drawn into it.
   RenderTarget screenTarget() const;
+  void noteShown(const std::vector<Rect>& areas);
+  static constexpr size_t kMostUnshownAreas = 16;
   StagePtr stage_;
   EngineClock clock_;
   TouchProcessor touches_;
@@ -91,6 +96,8 @@ class Engine {
   Rect viewport_;
   KeptScene scene_;
   int lastDrawCalls_ = 0;
+  std::vector<Rect> unshown_;  // parts drawn again since takeShownAreas()
+  bool wholeUnshown_ = false;  // unshown_ is the whole window
   int64_t frames_ = 0;
   int64_t shownFrames_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/app/PreservedSwap.h"
+#include "engine/app/SubBufferCopy.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/TilePool.h"
@@ -13,17 +14,23 @@
 namespace engine {
 namespace {
 
-// SDL makes X11 contexts through GLX unless told to use EGL, the one that can
-// keep the window's buffer across presents. Whether the game asked for it
-// (elsewhere, or where the player has chosen either way already, it does not).
-bool askForEglOnX11() {
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0 || SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL)) return false;
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  return true;
+// SDL makes X11 contexts through GLX unless told to use EGL. Whether the game
+// may choose between them (elsewhere, or where the player has chosen either
+// way already, it does not).
+bool mayChooseX11Context() {
+  return std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
 }
 
 void startVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+}
+
+// SDL's video keeps to the context library it loaded first: another one
+// needs the video started afresh.
+void restartVideoWithEgl(bool egl) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
+  startVideo();
 }
 
 void askForGlEs2() {
@@ -41,15 +48,22 @@ void askForGlEs2() {
 
 GlWindow::GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bool resizable) {
   startVideo();
-  const bool eglAskedFor = askForEglOnX11();
+  const bool mayChoose = mayChooseX11Context();
   std::string failure = open(title, pixelWidth, pixelHeight, resizable);
-  if (!failure.empty() && eglAskedFor) {
-    logLine("no EGL window (" + failure + "); opening the window the default way");
-    // SDL's video keeps to EGL once it has chosen it: the second try starts it afresh.
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    startVideo();
+  if (failure.empty()) subBufferCopy_ = SubBufferCopy::ofCurrentWindow();
+  // On X11 a GLX window that copies sub-buffers keeps its picture in its
+  // back buffer and shows only what changed. Otherwise EGL, whose preserved
+  // swap keeps the picture but sends the whole window; where EGL fails, the
+  // default way after all.
+  if (mayChoose && !subBufferCopy_) {
+    close();
+    restartVideoWithEgl(true);
     failure = open(title, pixelWidth, pixelHeight, resizable);
+    if (!failure.empty()) {
+      logLine("no EGL window (" + failure + "); opening the window the default way");
+      restartVideoWithEgl(false);
+      failure = open(title, pixelWidth, pixelHeight, resizable);
+    }
   }
   if (!failure.empty()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -57,7 +71,7 @@ GlWindow::GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bo
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(1);
-  keepsItsPicture_ = keepWindowBufferAcrossPresents();
+  keepsItsPicture_ = subBufferCopy_ || keepWindowBufferAcrossPresents();
   gpu::setAvailable(true);
 }
 
@@ -77,17 +91,28 @@ std::string GlWindow::open(const std::string& title, int pixelWidth, int pixelHe
   return failure;
 }
 
+void GlWindow::close() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
 GlWindow::~GlWindow() {
   tilePool::clear();
   gpu::setAvailable(false);
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
-void GlWindow::present() { SDL_GL_SwapWindow(window_); }
+void GlWindow::present(const std::vector<Rect>& areas) {
+  if (!subBufferCopy_) return SDL_GL_SwapWindow(window_);
+  int width = 0, height = 0;
+  drawableSize(width, height);
+  subBufferCopy_->show(areas, height);
+}
 
 bool GlWindow::lostItsPicture(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return false;

@@ -1,5 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/app/SubBufferCopy.h"
+#include "engine/geom/Rect.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -12,9 +17,10 @@ namespace engine {
 class GlWindow {
  public:
   // Opens the window; throws std::runtime_error when no GL ES 2 context can be
-  // made. On X11 the context is an EGL one unless the player says otherwise
-  // (SDL_VIDEO_X11_FORCE_EGL), as only EGL can keep the window's picture
-  // across presents; where EGL fails the window opens the default way.
+  // made. On X11, unless the player chooses (SDL_VIDEO_X11_FORCE_EGL), the
+  // context is a GLX one where it can copy sub-buffers and an EGL one
+  // otherwise, as those can keep the window's picture across presents; where
+  // EGL fails the window opens the default way.
   GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bool resizable);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
@@ -23,7 +29,9 @@ class GlWindow {
   SDL_Window* window() const { return window_; }
   // The drawable size in pixels (can differ from the window size on high-density screens).
   void drawableSize(int& width, int& height) const;
-  void present();
+  // Shows what was drawn: the parts of the window drawn again since the last
+  // present (window pixels) where the window shows only those, else all of it.
+  void present(const std::vector<Rect>& areas);
   // Whether the window's buffer still holds its last picture after a present
   // (asked for at opening and read back from the driver, never assumed), so
   // that a frame need draw into it only what changed. The offscreen driver's
@@ -37,9 +45,11 @@ class GlWindow {
   // Opens the window and its context; what failed, or empty (on failure no
   // window is left open).
   std::string open(const std::string& title, int pixelWidth, int pixelHeight, bool resizable);
+  void close();
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool keepsItsPicture_ = false;
+  std::optional<SubBufferCopy> subBufferCopy_;
 };
 
 }  // namespace engine

@@ -2,24 +2,20 @@
 
 #define EGL_NO_X11  // only EGL's own types and calls are needed here
 #include <EGL/egl.h>
-#include <SDL.h>
+
+#include "engine/app/DriverLibrary.h"
 
 namespace engine {
 namespace {
 
-// The EGL library SDL draws through (its default, or the one the player names
-// to SDL), opened while running so that the game also runs where there is none.
 void* eglLibrary() {
-  static void* library = [] {
-    const char* name = SDL_getenv("SDL_VIDEO_EGL_DRIVER");
-    return SDL_LoadObject(name ? name : "libEGL.so.1");
-  }();
+  static void* library = openDriverLibrary("SDL_VIDEO_EGL_DRIVER", "libEGL.so.1");
   return library;
 }
 
 template <typename Call>
 Call eglCall(const char* name) {
-  return reinterpret_cast<Call>(SDL_LoadFunction(eglLibrary(), name));
+  return driverCall<Call>(eglLibrary(), name);
 }
 
 }  // namespace

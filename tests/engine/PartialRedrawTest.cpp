@@ -238,6 +238,48 @@ TEST_P(PartialRedraw, AStillScreenIsNeitherDrawnNorShownAgainAndAMoveRedrawsOnly
   EXPECT_EQ(testkit::readWindow(kWidth, kHeight).argbAt(1, 1), kBlackBar);
 }
 
+// Whether every pixel of `part` (screen pixels) lies in one of `areas`.
+bool covered(const std::vector<Rect>& areas, const Rect& part) {
+  for (double y = part.y; y < part.y + part.height; ++y) {
+    for (double x = part.x; x < part.x + part.width; ++x) {
+      const bool in = std::any_of(areas.begin(), areas.end(), [&](const Rect& a) {
+        return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+      });
+      if (!in) return false;
+    }
+  }
+  return true;
+}
+
+// A window that shows only the parts drawn again is told all of them since it
+// last showed, also when the loop ran several frames in one turn.
+TEST_P(PartialRedraw, TheWindowHearsOfEveryPartDrawnSinceItLastShowed) {
+  testkit::EngineHarness h = harness(180, 144);
+  const auto mover = moverOverARamp(h);
+  const Rect whole{0, 0, kWidth, kHeight};
+  h.frames(1);
+  EXPECT_TRUE(covered(h.engine().takeShownAreas(), whole));
+  mover->setPosition(50, 40);
+  h.frames(1);
+  mover->setPosition(100, 80);
+  h.frames(1);
+  const std::vector<Rect> areas = h.engine().takeShownAreas();
+  // Its first, second and third places (the stage sits at 10, 5 on the screen).
+  for (const Rect& place : {Rect{10, 5, 10, 10}, Rect{60, 45, 10, 10}, Rect{110, 85, 10, 10}}) {
+    EXPECT_TRUE(covered(areas, place)) << place.x << ", " << place.y;
+  }
+  EXPECT_FALSE(covered(areas, Rect{150, 5, 10, 10}));
+  EXPECT_TRUE(h.engine().takeShownAreas().empty());
+  // Nobody took them for many frames: the whole window stands for them.
+  for (int i = 0; i < 40; ++i) {
+    mover->setPosition(i, 0);
+    h.frames(1);
+  }
+  const std::vector<Rect> many = h.engine().takeShownAreas();
+  EXPECT_EQ(many.size(), 1u);
+  EXPECT_TRUE(covered(many, whole));
+}
+
 TEST_P(PartialRedraw, APlayingClipIsShownAtItsOwnRate) {
   testkit::EngineHarness h = harness(100, 100);
   h.engine().setScreen(100, 100, {0, 0, 100, 100});
