@@ -72,6 +72,9 @@ void GameRoad::setClock(Clock clock) {
 }
 
 void GameRoad::realTurn() {
+  // The game's loop waits between its turns; here the wait comes first, so
+  // that a change ends with the frame that shows it, not after the wait.
+  engine::waitForNextTurn(*stepper_, msBetween(lastCounter_, SDL_GetPerformanceCounter()));
   const int64_t framesBefore = engine().frameCount(), shownBefore = engine().shownFrameCount();
   const uint64_t now = SDL_GetPerformanceCounter();
   stepper_->catchUpMs(msBetween(lastCounter_, now));
@@ -84,7 +87,6 @@ void GameRoad::realTurn() {
     shown_.longestMs = std::max(shown_.longestMs, sinceShownMs);
     if (sinceShownMs > 33) ++shown_.over33Ms;
   }
-  engine::waitForNextTurn(*stepper_);
 }
 
 void GameRoad::frames(int count) {

@@ -92,7 +92,7 @@ int play(const game::ProgramOptions& options) {
     const int64_t shownBefore = app.engine().shownFrameCount();
     stepper.catchUpMs(elapsedMs);
     if (app.engine().shownFrameCount() != shownBefore) window->present(app.engine().takeShownAreas());
-    engine::waitForNextTurn(stepper);
+    engine::waitForNextTurn(stepper, (SDL_GetPerformanceCounter() - last) * 1000.0 / SDL_GetPerformanceFrequency());
   }
   game::music().stop();
   SDL_Quit();

@@ -12,13 +12,13 @@ namespace {
 constexpr Uint32 kShortestTurnMs = 1;
 }  // namespace
 
-void waitForNextTurn(const FrameStepper& stepper) {
+void waitForNextTurn(const FrameStepper& stepper, double msSinceAdvanced) {
   SDL_Delay(kShortestTurnMs);
-  // Platform time moves at the next turn only, so the time slept already
-  // counts against what is left until the next frame or timer.
+  // Platform time moves at the next turn only, so the time spent since it
+  // last moved counts against what is left until the next frame or timer.
   const PlatformTime::Tick due = platformTime().ticksUntilDue().value_or(stepper.ticksToNextFrame());
-  const double idleMs =
-      static_cast<double>(std::min(stepper.ticksToNextFrame(), due)) / PlatformTime::kTicksPerMs - kShortestTurnMs;
+  const double dueMs = static_cast<double>(std::min(stepper.ticksToNextFrame(), due)) / PlatformTime::kTicksPerMs;
+  const double idleMs = dueMs - msSinceAdvanced - kShortestTurnMs;
   if (idleMs > 0) platformTime().waitForPosted(idleMs);
 }
 

@@ -12,6 +12,8 @@ class FrameStepper;
 // picture decoded, a sound ended): a page at rest wakes once a frame, not
 // sixteen times. Input waits in the window's queue meanwhile, as touches
 // are delivered with the next frame anyway.
-void waitForNextTurn(const FrameStepper& stepper);
+// `msSinceAdvanced`: the real time since this turn moved platform time on
+// (the frame drawn and shown meanwhile counts against the wait).
+void waitForNextTurn(const FrameStepper& stepper, double msSinceAdvanced);
 
 }  // namespace engine
