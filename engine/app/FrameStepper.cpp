@@ -1,6 +1,7 @@
 #include "engine/app/FrameStepper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/PlatformTime.h"
 
@@ -22,7 +23,11 @@ void FrameStepper::advanceTicks(int64_t ticks) {
 void FrameStepper::advanceMs(double ms) { advanceTicks(PlatformTime::fromMs(ms)); }
 
 void FrameStepper::catchUpMs(double ms) {
-  const int64_t ticks = PlatformTime::fromMs(ms);
+  // Whole ticks only; the part of a tick left over goes with the next turn,
+  // so that platform time keeps pace with the wall clock over many turns.
+  const double exact = ms * PlatformTime::kTicksPerMs + carriedTicks_;
+  const int64_t ticks = static_cast<int64_t>(std::floor(exact));
+  carriedTicks_ = exact - static_cast<double>(ticks);
   const int64_t room = kMaxCatchUpFrames * Engine::kTicksPerFrame - intoFrame_;
   if (ticks <= room) return advanceTicks(ticks);
   platformTime().advance(ticks - room);

@@ -20,7 +20,8 @@ class FrameStepper {
   // that after a stall at most kMaxCatchUpFrames frames run: the stall's time
   // beyond them passes first, without frames. A game that missed frames thus
   // neither spends the next turn on frames nobody sees nor falls further
-  // behind; below 15 frames a second it slows down instead.
+  // behind; below 15 frames a second it slows down instead. The wall
+  // clock's parts of a tick are carried from turn to turn, not dropped.
   void catchUpMs(double ms);
   static constexpr int kMaxCatchUpFrames = 4;
   // Platform time left until the next frame boundary.
@@ -31,6 +32,7 @@ class FrameStepper {
  private:
   Engine& engine_;
   int64_t intoFrame_ = 0;  // ticks since the last frame boundary
+  double carriedTicks_ = 0;  // the part of a tick catchUpMs() has not passed on yet
 };
 
 }  // namespace engine

@@ -69,6 +69,16 @@ TEST(Clocks, PlatformTimeRunsDueActionsInTimeOrder) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// A turn's time rarely comes in whole ticks (a 1 ms sleep takes about 1.07 ms):
+// over many turns platform time still keeps pace with the wall clock.
+TEST(Clocks, PlatformTimeKeepsPaceWithTheWallClockOverManyShortTurns) {
+  auto h = logicOnly();
+  FrameStepper wallClock(h.engine());
+  const double before = platformTime().nowMs();
+  for (int turn = 0; turn < 1000; ++turn) wallClock.catchUpMs(1.07);
+  EXPECT_NEAR(platformTime().nowMs() - before, 1070, 1.0 / PlatformTime::kTicksPerMs);
+}
+
 TEST(Clocks, TheLoopKnowsWhenTheNextTimerIsDue) {
   PlatformTime clock;
   EXPECT_FALSE(clock.ticksUntilDue().has_value());
