@@ -51,21 +51,11 @@ std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, con
   painter.setSending(sending);
   // Pictures made while walking (a text laid out anew) count in this frame.
   const std::vector<unsigned> changedTextures = gpu::takeChangedTextures();
-  const Rect everything{0, 0, static_cast<double>(screen.pixelWidth), static_cast<double>(screen.pixelHeight)};
   std::vector<Rect> areas;
-  straight_ = false;
   if (sending && whole_) {
-    areas.push_back(everything);
+    areas.push_back(Rect{0, 0, static_cast<double>(screen.pixelWidth), static_cast<double>(screen.pixelHeight)});
   } else if (sending) {
     areas = next_.changesFrom(kept_, changedTextures, screen.pixelWidth, screen.pixelHeight);
-    const bool allChanged = areas.size() == 1 && areas.front() == everything;
-    if (allChanged && !inWindow_) {
-      // Every pixel is drawn again: straight into the window, sparing the
-      // kept picture's drawing and its copy.
-      straight_ = true;
-    } else if (pictureBehind_ && !areas.empty()) {
-      areas = {everything};
-    }
   }
   std::swap(kept_, next_);
   next_.clear();
@@ -77,7 +67,7 @@ std::vector<Rect> KeptScene::changes(Painter& painter, DisplayObject& scene, con
 }
 
 void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) {
-  RenderTarget part = straight_ ? screen_ : keptPicture();
+  RenderTarget part = keptPicture();
   redrawnPixels_ = 0;
   for (const Rect& area : areas) {
     redrawnPixels_ += static_cast<int64_t>(area.width * area.height);
@@ -86,12 +76,7 @@ void KeptScene::redrawAndShow(Painter& painter, const std::vector<Rect>& areas) 
     kept_.sendTo(painter, area);
     painter.finish();
   }
-  if (straight_) {
-    gpu::handOverFrame();
-  } else if (!inWindow_) {
-    picture_->showInWindow();
-  }
-  pictureBehind_ = straight_;
+  if (!inWindow_) picture_->showInWindow();
 }
 
 }  // namespace engine

@@ -17,8 +17,7 @@ class Painter;
 // nothing. Where the window's buffer keeps its picture across presents, the
 // window itself is the kept picture. Otherwise the picture is kept in one of
 // its own and copied whole into the window for each frame shown, as the
-// window's buffers then hold nothing defined after a present; a frame in
-// which every pixel changed is drawn straight into the window instead.
+// window's buffers then hold nothing defined after a present.
 class KeptScene {
  public:
   // Whether the picture is kept in the window's own buffer (the window keeps
@@ -45,14 +44,9 @@ class KeptScene {
   bool inWindow_ = false;
   RenderTarget screen_;
   std::unique_ptr<ScreenPicture> picture_;
-  FrameRecord kept_;  // what the screen shows
+  FrameRecord kept_;  // what the kept picture shows
   FrameRecord next_;
   bool whole_ = true;
-  // The frame is drawn straight into the window, past a picture of its own,
-  // as all of it changed; the picture then lags behind the window until a
-  // frame that changes only parts draws the picture whole again.
-  bool straight_ = false;
-  bool pictureBehind_ = false;
   int64_t redrawnPixels_ = 0;
 };
 

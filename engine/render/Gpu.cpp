@@ -78,8 +78,6 @@ void deleteTexture(unsigned glId) {
   glDeleteTextures(1, &id);
 }
 
-void handOverFrame() { glFlush(); }
-
 void pixelsChanged(unsigned glId) { gChanged.push_back(glId); }
 
 std::vector<unsigned> takeChangedTextures() { return std::exchange(gChanged, {}); }

@@ -20,10 +20,6 @@ unsigned linkProgram(const char* vertexSource, const char* fragmentSource,
 // Deletes a GL texture (nothing for 0 or without a GPU).
 void deleteTexture(unsigned glId);
 
-// Hands what was drawn into the window to the driver, as a window's swap
-// would (offscreen runs never swap).
-void handOverFrame();
-
 // Whoever writes a GL texture's pixels (a new texture, a tile sent, a
 // picture drawn into) tells it here, so the screen kept from the last frame
 // knows which of its quads now show other pixels.

@@ -84,7 +84,8 @@ void ScreenPicture::showInWindow() const {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  gpu::handOverFrame();
+  // Hands the frame to the driver, as a window's swap would (offscreen runs never swap).
+  glFlush();
 }
 
 }  // namespace engine

@@ -368,34 +368,3 @@ TEST_P(PartialRedraw, DrawingWarmedUpShowsNothingAndTheFirstFrameIsStillDrawnWho
   EXPECT_EQ(shown.argbAt(1, 1), kBlackBar);
   EXPECT_EQ(differingPixels(shown, drawnWhole(h)), 0) << h.writePng(shown, "warmed-up-first-frame.png");
 }
-
-// A frame in which every pixel changes is drawn straight into the window when
-// the picture is kept apart, which that picture then misses: the frames after
-// it must still show what drawing everything shows, and soon draw parts again.
-TEST_P(PartialRedraw, AFrameThatChangesEverythingLeavesNothingStaleForTheFramesAfterIt) {
-  testkit::EngineHarness h = harness(kWidth, kHeight);
-  h.engine().setScreen(kWidth, kHeight, {0, 0, kWidth, kHeight});
-  auto background = std::make_shared<Image>(ramp(kWidth, kHeight, 60));
-  h.stage().addChild(background);
-  auto mover = std::make_shared<Quad>(10, 10, 0xFFFFFF);
-  h.stage().addChild(mover);
-  h.frames(1);
-  struct Step {
-    bool everything;  // the background moves, else the mover alone
-    double x;
-    bool drawsParts;  // the frame draws only parts of the screen
-  } steps[] = {
-      {true, 1, false},  {false, 40, false},  // the picture kept apart missed the frame before
-      {false, 80, true}, {true, 0, false},    {true, 2, false}, {false, 120, false}, {false, 20, true},
-  };
-  for (const Step& step : steps) {
-    (step.everything ? static_cast<DisplayObject&>(*background) : *mover).setX(step.x);
-    h.frames(1);
-    const Bitmap shown = testkit::readWindow(kWidth, kHeight);
-    EXPECT_EQ(differingPixels(shown, drawnWhole(h)), 0)
-        << "to " << step.x << ": " << h.writePng(shown, "after-everything-changed.png");
-    if (GetParam() == KeptIn::ItsOwnPicture) {
-      EXPECT_EQ(h.engine().lastRedrawnPixels() < kWidth * kHeight, step.drawsParts) << "to " << step.x;
-    }
-  }
-}
