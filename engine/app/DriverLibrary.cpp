@@ -2,9 +2,9 @@
 
 namespace engine {
 
-void* openDriverLibrary(const char* setting, const char* usual) {
+DriverLibrary::DriverLibrary(const char* setting, const char* usual) {
   const char* named = SDL_getenv(setting);
-  return SDL_LoadObject(named ? named : usual);
+  library_ = SDL_LoadObject(named ? named : usual);
 }
 
 }  // namespace engine

@@ -124,20 +124,15 @@ void Engine::render() {
 }
 
 void Engine::noteShown(const std::vector<Rect>& areas) {
-  if (wholeUnshown_) return;
+  const Rect whole{0, 0, static_cast<double>(screenWidth_), static_cast<double>(screenHeight_)};
+  if (unshown_.size() == 1 && unshown_.front() == whole) return;
   unshown_.insert(unshown_.end(), areas.begin(), areas.end());
   // Nobody takes them (a benchmark or test that presents whole), or several
   // frames ran in one turn: beyond a few, the whole window stands for them.
-  if (unshown_.size() > kMostUnshownAreas) {
-    unshown_ = {Rect{0, 0, static_cast<double>(screenWidth_), static_cast<double>(screenHeight_)}};
-    wholeUnshown_ = true;
-  }
+  if (unshown_.size() > kMostUnshownAreas) unshown_ = {whole};
 }
 
-std::vector<Rect> Engine::takeShownAreas() {
-  wholeUnshown_ = false;
-  return std::exchange(unshown_, {});
-}
+std::vector<Rect> Engine::takeShownAreas() { return std::exchange(unshown_, {}); }
 
 void Engine::warmUpDrawing() {
   if (!painter_ || !drawsFrames_) return;

@@ -97,7 +97,6 @@ class Engine {
   KeptScene scene_;
   int lastDrawCalls_ = 0;
   std::vector<Rect> unshown_;  // parts drawn again since takeShownAreas()
-  bool wholeUnshown_ = false;  // unshown_ is the whole window
   int64_t frames_ = 0;
   int64_t shownFrames_ = 0;
 };

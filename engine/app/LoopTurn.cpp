@@ -16,8 +16,9 @@ void waitForNextTurn(const FrameStepper& stepper, double msSinceAdvanced) {
   SDL_Delay(kShortestTurnMs);
   // Platform time moves at the next turn only, so the time spent since it
   // last moved counts against what is left until the next frame or timer.
-  const PlatformTime::Tick due = platformTime().ticksUntilDue().value_or(stepper.ticksToNextFrame());
-  const double dueMs = static_cast<double>(std::min(stepper.ticksToNextFrame(), due)) / PlatformTime::kTicksPerMs;
+  const PlatformTime::Tick untilFrame = stepper.ticksToNextFrame();
+  const PlatformTime::Tick untilDue = std::min(untilFrame, platformTime().ticksUntilDue().value_or(untilFrame));
+  const double dueMs = static_cast<double>(untilDue) / PlatformTime::kTicksPerMs;
   const double idleMs = dueMs - msSinceAdvanced - kShortestTurnMs;
   if (idleMs > 0) platformTime().waitForPosted(idleMs);
 }

@@ -8,24 +8,19 @@
 namespace engine {
 namespace {
 
-void* eglLibrary() {
-  static void* library = openDriverLibrary("SDL_VIDEO_EGL_DRIVER", "libEGL.so.1");
+const DriverLibrary& egl() {
+  static const DriverLibrary library("SDL_VIDEO_EGL_DRIVER", "libEGL.so.1");
   return library;
-}
-
-template <typename Call>
-Call eglCall(const char* name) {
-  return driverCall<Call>(eglLibrary(), name);
 }
 
 }  // namespace
 
 bool keepWindowBufferAcrossPresents() {
-  if (!eglLibrary()) return false;
-  const auto currentDisplay = eglCall<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
-  const auto currentSurface = eglCall<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
-  const auto setAttribute = eglCall<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
-  const auto query = eglCall<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+  if (!egl().opened()) return false;
+  const auto currentDisplay = egl().call<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+  const auto currentSurface = egl().call<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+  const auto setAttribute = egl().call<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+  const auto query = egl().call<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
   if (!currentDisplay || !currentSurface || !setAttribute || !query) return false;
   // No current EGL surface: the window's context was made another way.
   const EGLDisplay display = currentDisplay();

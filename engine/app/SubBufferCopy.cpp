@@ -10,16 +10,11 @@
 namespace engine {
 namespace {
 
-void* glxLibrary() {
-  static void* library = openDriverLibrary("SDL_VIDEO_GL_DRIVER", "libGL.so.1");
-  return library;
-}
-
 // Asked of the GL library directly, not through SDL's lookup, which on an
 // EGL context hands back stubs for GLX names.
-template <typename Call>
-Call glxCall(const char* name) {
-  return driverCall<Call>(glxLibrary(), name);
+const DriverLibrary& glx() {
+  static const DriverLibrary library("SDL_VIDEO_GL_DRIVER", "libGL.so.1");
+  return library;
 }
 
 bool offered(const char* extensions, const char* name) {
@@ -35,11 +30,11 @@ bool offered(const char* extensions, const char* name) {
 
 std::optional<SubBufferCopy> SubBufferCopy::ofCurrentWindow() {
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return std::nullopt;
-  const auto currentContext = glxCall<void* (*)()>("glXGetCurrentContext");
-  const auto currentDisplay = glxCall<void* (*)()>("glXGetCurrentDisplay");
-  const auto currentDrawable = glxCall<unsigned long (*)()>("glXGetCurrentDrawable");
-  const auto extensionsOf = glxCall<const char* (*)(void*, int)>("glXQueryExtensionsString");
-  const auto procedure = glxCall<void* (*)(const unsigned char*)>("glXGetProcAddressARB");
+  const auto currentContext = glx().call<void* (*)()>("glXGetCurrentContext");
+  const auto currentDisplay = glx().call<void* (*)()>("glXGetCurrentDisplay");
+  const auto currentDrawable = glx().call<unsigned long (*)()>("glXGetCurrentDrawable");
+  const auto extensionsOf = glx().call<const char* (*)(void*, int)>("glXQueryExtensionsString");
+  const auto procedure = glx().call<void* (*)(const unsigned char*)>("glXGetProcAddressARB");
   if (!currentContext || !currentDisplay || !currentDrawable || !extensionsOf || !procedure) return std::nullopt;
   // An EGL context leaves GLX without a current context.
   if (!currentContext()) return std::nullopt;
