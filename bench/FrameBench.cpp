@@ -31,6 +31,7 @@ void FrameOf500ImagesAnd20Clips(benchmark::State& state) {
   engine::Engine engine(768, 1024, true);
   engine.setScreen(768, 1024, {0, 0, 768, 1024});
   engine.start();
+  engine.setWindowKeepsItsPicture(window.keepsItsPicture());
   auto atlas = makeAtlas(48, 32);
   const auto frames = atlas->getTextures("f");
   for (int i = 0; i < 500; ++i) {
@@ -47,6 +48,7 @@ void FrameOf500ImagesAnd20Clips(benchmark::State& state) {
   }
   for (auto _ : state) {
     engine.advanceFrame();
+    window.present(engine.takeShownAreas());
   }
   state.counters["draw_calls_per_frame"] = engine.lastDrawCalls();
 }

@@ -47,6 +47,7 @@ GameRoad::GameRoad(int width, int height) {
   // so the page left behind gives its tiles to the next one as in the game.
   engine::textureUploads::setSpreadOverFrames(true);
   app_ = std::make_unique<game::TivanaSalonProject>(game::TivanaSalonProject::Options{width, height, true});
+  app_->engine().setWindowKeepsItsPicture(window_->keepsItsPicture());
   stepper_ = std::make_unique<engine::FrameStepper>(app_->engine());
   app_->lifecycle().activate();
 }
@@ -79,7 +80,7 @@ void GameRoad::realTurn() {
   const uint64_t now = SDL_GetPerformanceCounter();
   stepper_->catchUpMs(msBetween(lastCounter_, now));
   lastCounter_ = now;
-  if (engine().shownFrameCount() != shownBefore) window_->present(engine().takeShownAreas());
+  presentIfShown(shownBefore);
   if (engine().frameCount() != framesBefore) {
     const uint64_t shownAt = SDL_GetPerformanceCounter();
     const double sinceShownMs = msBetween(lastShown_, shownAt);
@@ -108,7 +109,14 @@ void GameRoad::virtualFrame() {
     stepper_->advanceTicks(kTurnTicks);
   }
   engine::FileLoader::waitIdle();
+  const int64_t shownBefore = engine().shownFrameCount();
   stepper_->frames(1);
+  presentIfShown(shownBefore);
+}
+
+// As the game's loop does after a turn in which a frame was drawn.
+void GameRoad::presentIfShown(int64_t shownBefore) {
+  if (engine().shownFrameCount() != shownBefore) window_->present(engine().takeShownAreas());
 }
 
 bool GameRoad::framesUntil(const std::function<bool()>& done, int limit) {

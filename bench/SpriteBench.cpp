@@ -10,7 +10,9 @@
 // All three are timed the same way: the main thread's CPU time
 // (CLOCK_THREAD_CPUTIME_ID) of building one frame and handing it to the GL
 // driver, ending with glFlush: the engine's whole displayed frame (its
-// painter sends every batch), SDL's clear, copies and SDL_RenderFlush, the
+// painter sends every batch) and its present, as in the game's loop (the
+// offscreen window keeps its picture, so the engine draws into it and the
+// present is a flush), SDL's clear, copies and SDL_RenderFlush, the
 // minimal loop's filling of its vertices and its GL calls. Then, untimed,
 // glFinish waits until the driver has drawn that frame, so each frame begins
 // after the driver's work, as in a running game. The driver's own threads
@@ -125,9 +127,11 @@ double cpuPerFrame(SpriteRenderer& renderer, int frames) {
 
 class EngineSprites : public SpriteRenderer {
  public:
-  // Needs `gl` current.
-  EngineSprites(const Scene& scene, GlContext gl) : gl_(gl), engine_(kWidth, kHeight, true) {
+  // Needs `gl`, the window's context, current.
+  EngineSprites(const Scene& scene, engine::GlWindow& window, GlContext gl)
+      : window_(window), gl_(gl), engine_(kWidth, kHeight, true) {
     engine_.start();
+    engine_.setWindowKeepsItsPicture(window.keepsItsPicture());
     pugi::xml_document doc;
     auto root = doc.append_child("TextureAtlas");
     for (int i = 0; i < kFrames; ++i) {
@@ -143,12 +147,16 @@ class EngineSprites : public SpriteRenderer {
   }
   ~EngineSprites() override { gl_.makeCurrent(); }
   void makeCurrent() override { gl_.makeCurrent(); }
-  // A displayed frame ends with the painter's glFlush.
   void frame() override {
     const float sway = Scene::sway(++frames_);
     for (const auto& [object, x] : moving_) object->setX(x + sway);
+    const int64_t shownBefore = engine_.shownFrameCount();
     engine_.advanceFrame();
+    window_.present(engine_.takeShownAreas());
+    drewPart_ |= engine_.shownFrameCount() == shownBefore || engine_.lastRedrawnPixels() < int64_t{kWidth} * kHeight;
   }
+  // Whether every frame drew the whole window again, as the others do.
+  bool redrewWhole() const { return !drewPart_; }
 
  private:
   void fillStage(const Scene& scene, const std::vector<engine::TexturePtr>& frames) {
@@ -172,11 +180,13 @@ class EngineSprites : public SpriteRenderer {
     }
   }
 
+  engine::GlWindow& window_;
   GlContext gl_;
   engine::Engine engine_;
   std::unique_ptr<engine::TextureAtlas> atlas_;
   std::vector<std::pair<engine::DisplayObject*, double>> moving_;  // and where each stands at rest
   int64_t frames_ = 0;
+  bool drewPart_ = false;
 };
 
 // --- SDL_Renderer ----------------------------------------------------------
@@ -385,9 +395,9 @@ Comparison takeTurns(SpriteRenderer& ours, SpriteRenderer& sdl, SpriteRenderer& 
 
 // Sets the scene up in all three renderers and prints their row, with SDL's
 // driver; false when SDL_Renderer cannot be made or fell back.
-bool compare(const Scene& scene, const GlContext& gl) {
+bool compare(const Scene& scene, engine::GlWindow& window, const GlContext& gl) {
   gl.makeCurrent();
-  EngineSprites ours(scene, gl);
+  EngineSprites ours(scene, window, gl);
   MinimalGlSprites minimal(scene, gl);
   SdlRendererSprites sdl(scene);
   if (!sdl.problem().empty()) {
@@ -395,6 +405,10 @@ bool compare(const Scene& scene, const GlContext& gl) {
     return false;
   }
   const Comparison c = takeTurns(ours, sdl, minimal);
+  if (!ours.redrewWhole()) {
+    std::printf("the engine redrew only part of the window: no fair comparison\n");
+    return false;
+  }
   char name[32];
   std::snprintf(name, sizeof name, "%d %s", scene.count, scene.depth ? "nested 4" : "flat");
   std::printf("%-16s %12.1f %12.1f %12.1f %9.2fx %9.2fx   %s batched\n", name, c.ours, c.sdl, c.minimal, c.vsSdl,
@@ -412,7 +426,7 @@ int main() {
               "SDL_Renderer");
   for (int count : {500, 5000}) {
     for (int depth : {0, 4}) {
-      if (!compare(Scene(count, depth), gl)) return 1;
+      if (!compare(Scene(count, depth), window, gl)) return 1;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/app/GlWindow.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -20,6 +21,10 @@ namespace {
 bool mayChooseX11Context() {
   return std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
 }
+
+// SDL's offscreen video draws into an EGL pixel buffer, on which a swap has
+// no effect: the picture stays as it is.
+bool drawsIntoPixelBuffer() { return std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0; }
 
 void startVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
@@ -71,7 +76,8 @@ GlWindow::GlWindow(const std::string& title, int pixelWidth, int pixelHeight, bo
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(1);
-  keepsItsPicture_ = subBufferCopy_ || keepWindowBufferAcrossPresents();
+  pixelBuffer_ = drawsIntoPixelBuffer();
+  keepsItsPicture_ = pixelBuffer_ || subBufferCopy_ || keepWindowBufferAcrossPresents();
   gpu::setAvailable(true);
 }
 
@@ -108,6 +114,7 @@ GlWindow::~GlWindow() {
 void GlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void GlWindow::present(const std::vector<Rect>& areas) {
+  if (pixelBuffer_) return glFlush();
   if (!subBufferCopy_) return SDL_GL_SwapWindow(window_);
   int width = 0, height = 0;
   drawableSize(width, height);

@@ -31,11 +31,12 @@ class GlWindow {
   void drawableSize(int& width, int& height) const;
   // Shows what was drawn: the parts of the window drawn again since the last
   // present (window pixels) where the window shows only those, else all of it.
+  // A pixel buffer has nothing to show: the frame goes to the driver.
   void present(const std::vector<Rect>& areas);
   // Whether the window's buffer still holds its last picture after a present
   // (asked for at opening and read back from the driver, never assumed), so
-  // that a frame need draw into it only what changed. The offscreen driver's
-  // buffer says no.
+  // that a frame need draw into it only what changed. The offscreen driver
+  // draws into a pixel buffer, which a present leaves as it is.
   bool keepsItsPicture() const { return keepsItsPicture_; }
   // Whether `event` says the window lost what it showed (uncovered, resized,
   // restored): its next picture must be drawn whole.
@@ -49,6 +50,7 @@ class GlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool keepsItsPicture_ = false;
+  bool pixelBuffer_ = false;
   std::optional<SubBufferCopy> subBufferCopy_;
 };
 

@@ -6,8 +6,12 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "engine/app/GlWindow.h"
 #include "engine/display/ClipContainer.h"
 #include "engine/display/DrawInto.h"
 #include "engine/display/Image.h"
@@ -367,4 +371,20 @@ TEST_P(PartialRedraw, DrawingWarmedUpShowsNothingAndTheFirstFrameIsStillDrawnWho
   const Bitmap shown = testkit::readWindow(kWidth, kHeight);
   EXPECT_EQ(shown.argbAt(1, 1), kBlackBar);
   EXPECT_EQ(differingPixels(shown, drawnWhole(h)), 0) << h.writePng(shown, "warmed-up-first-frame.png");
+}
+
+// The offscreen window of tests, benchmarks and scripted runs draws into a
+// pixel buffer: what was drawn is still there after presents, so the engine
+// keeps its picture in it and draws only what changed.
+TEST(OffscreenWindow, KeepsItsPictureAcrossPresents) {
+  GlWindow& window = testkit::ensureGl();
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) GTEST_SKIP() << "not the offscreen driver";
+  ASSERT_TRUE(window.keepsItsPicture());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(0, 0, 0, 0);
+  window.present({Rect{0, 0, 10, 10}});
+  window.present({});
+  EXPECT_EQ(testkit::readWindow(4, 4).argbAt(1, 1), 0xFF00FF00u);
 }

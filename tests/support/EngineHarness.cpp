@@ -18,9 +18,10 @@ namespace {
 constexpr int kWindowWidth = 800, kWindowHeight = 1400;
 }
 
-void ensureGl() {
+engine::GlWindow& ensureGl() {
   static std::unique_ptr<engine::GlWindow> window =
       std::make_unique<engine::GlWindow>("tests", kWindowWidth, kWindowHeight, false);
+  return *window;
 }
 
 engine::Bitmap readWindow(int width, int height) {

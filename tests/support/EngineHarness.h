@@ -7,12 +7,16 @@
 #include "engine/app/FrameStepper.h"
 #include "engine/bitmap/Bitmap.h"
 
+namespace engine {
+class GlWindow;
+}
+
 namespace testkit {
 
 // Makes the process's one offscreen GL ES context current (made on first use
 // and kept for the whole test run, so textures never outlive their context).
 // Its window is 800 x 1400 pixels, room for any emulated screen of a test.
-void ensureGl();
+engine::GlWindow& ensureGl();
 
 // The last drawn screen of `width` x `height` pixels, top row first.
 engine::Bitmap readWindow(int width, int height);
