@@ -33,10 +33,10 @@ class GlWindow {
   // present (window pixels) where the window shows only those, else all of it.
   // A pixel buffer has nothing to show: the frame goes to the driver.
   void present(const std::vector<Rect>& areas);
-  // Whether the window's buffer still holds its last picture after a present
-  // (asked for at opening and read back from the driver, never assumed), so
-  // that a frame need draw into it only what changed. The offscreen driver
-  // draws into a pixel buffer, which a present leaves as it is.
+  // Whether the window's buffer still holds its last picture after a present,
+  // so that a frame need draw into it only what changed: for a window, asked
+  // for at opening and read back from the driver, never assumed; the offscreen
+  // driver draws into a pixel buffer, which by EGL's rules no swap touches.
   bool keepsItsPicture() const { return keepsItsPicture_; }
   // Whether `event` says the window lost what it showed (uncovered, resized,
   // restored): its next picture must be drawn whole.
