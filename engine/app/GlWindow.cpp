@@ -47,6 +47,10 @@ void askForGlEs2() {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // No depth buffer (SDL asks for one by default): the engine never tests
+  // depth, and without one Mesa's software GL draws a quad that crosses the
+  // window's edge without cutting it up first.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace
