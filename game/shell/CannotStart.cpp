@@ -13,7 +13,12 @@ bool driverShowsPictures(const char* driver) {
 
 void sayCannotStart(const std::string& reason, bool windowed) {
   std::fprintf(stderr, "%s\n", reason.c_str());
-  if (!windowed || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  if (!windowed) return;
+  // A SIGTERM or Ctrl-C ends this copy even while its box waits: it has
+  // nothing to save, and SDL's own handlers would turn the signal into a
+  // quit event that the box never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   if (driverShowsPictures(SDL_GetCurrentVideoDriver())) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tivana Rudod cannot start", reason.c_str(), nullptr);
   }
