@@ -25,8 +25,6 @@ namespace {
 constexpr int kTravelButton = 8;
 // The game's loop turns about once a millisecond at its quickest, while a page is on its way.
 const engine::PlatformTime::Tick kTurnTicks = engine::PlatformTime::fromMs(1);
-
-double msBetween(uint64_t from, uint64_t to) { return (to - from) * 1000.0 / SDL_GetPerformanceFrequency(); }
 }  // namespace
 
 GameRoad::GameRoad(int width, int height) {
@@ -75,15 +73,15 @@ void GameRoad::setClock(Clock clock) {
 void GameRoad::realTurn() {
   // The game's loop waits between its turns; here the wait comes first, so
   // that a change ends with the frame that shows it, not after the wait.
-  engine::waitForNextTurn(*stepper_, msBetween(lastCounter_, SDL_GetPerformanceCounter()));
+  engine::waitForNextTurn(*stepper_, engine::msBetween(lastCounter_, SDL_GetPerformanceCounter()));
   const int64_t framesBefore = engine().frameCount(), shownBefore = engine().shownFrameCount();
   const uint64_t now = SDL_GetPerformanceCounter();
-  stepper_->catchUpMs(msBetween(lastCounter_, now));
+  stepper_->catchUpMs(engine::msBetween(lastCounter_, now));
   lastCounter_ = now;
-  presentIfShown(shownBefore);
+  engine::presentIfShown(engine(), *window_, shownBefore);
   if (engine().frameCount() != framesBefore) {
     const uint64_t shownAt = SDL_GetPerformanceCounter();
-    const double sinceShownMs = msBetween(lastShown_, shownAt);
+    const double sinceShownMs = engine::msBetween(lastShown_, shownAt);
     lastShown_ = shownAt;
     shown_.longestMs = std::max(shown_.longestMs, sinceShownMs);
     if (sinceShownMs > 33) ++shown_.over33Ms;
@@ -111,12 +109,7 @@ void GameRoad::virtualFrame() {
   engine::FileLoader::waitIdle();
   const int64_t shownBefore = engine().shownFrameCount();
   stepper_->frames(1);
-  presentIfShown(shownBefore);
-}
-
-// As the game's loop does after a turn in which a frame was drawn.
-void GameRoad::presentIfShown(int64_t shownBefore) {
-  if (engine().shownFrameCount() != shownBefore) window_->present(engine().takeShownAreas());
+  engine::presentIfShown(engine(), *window_, shownBefore);
 }
 
 bool GameRoad::framesUntil(const std::function<bool()>& done, int limit) {

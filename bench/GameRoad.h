@@ -75,7 +75,6 @@ class GameRoad {
   void realTurn();
   // One frame on the virtual clock, in turns of the loop.
   void virtualFrame();
-  void presentIfShown(int64_t shownBefore);
 
   Clock clock_ = Clock::Virtual;
   uint64_t lastCounter_ = 0;

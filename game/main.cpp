@@ -53,8 +53,6 @@ std::unique_ptr<engine::GlWindow> openWindow(const game::ProgramOptions& options
   return window;
 }
 
-double msBetween(Uint64 from, Uint64 to) { return (to - from) * 1000.0 / SDL_GetPerformanceFrequency(); }
-
 int play(const game::ProgramOptions& options) {
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
@@ -88,13 +86,12 @@ int play(const game::ProgramOptions& options) {
       engine::feedTouchEvent(app.engine(), event);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsedMs = msBetween(last, now);
+    const double elapsedMs = engine::msBetween(last, now);
     last = now;
-    // A frame where nothing changed leaves the window as it is.
     const int64_t shownBefore = app.engine().shownFrameCount();
     stepper.catchUpMs(elapsedMs);
-    if (app.engine().shownFrameCount() != shownBefore) window->present(app.engine().takeShownAreas());
-    engine::waitForNextTurn(stepper, msBetween(last, SDL_GetPerformanceCounter()));
+    engine::presentIfShown(app.engine(), *window, shownBefore);
+    engine::waitForNextTurn(stepper, engine::msBetween(last, SDL_GetPerformanceCounter()));
   }
   game::music().stop();
   SDL_Quit();

@@ -4,13 +4,23 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/app/FrameStepper.h"
+#include "engine/app/GlWindow.h"
 #include "engine/time/PlatformTime.h"
 
 namespace engine {
 namespace {
 constexpr Uint32 kShortestTurnMs = 1;
 }  // namespace
+
+double msBetween(uint64_t fromCount, uint64_t toCount) {
+  return (toCount - fromCount) * 1000.0 / SDL_GetPerformanceFrequency();
+}
+
+void presentIfShown(Engine& engine, GlWindow& window, int64_t shownBefore) {
+  if (engine.shownFrameCount() != shownBefore) window.present(engine.takeShownAreas());
+}
 
 void waitForNextTurn(const FrameStepper& stepper, double msSinceAdvanced) {
   SDL_Delay(kShortestTurnMs);

@@ -1,8 +1,19 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
+class Engine;
 class FrameStepper;
+class GlWindow;
+
+// Milliseconds between two readings of SDL's performance counter.
+double msBetween(uint64_t fromCount, uint64_t toCount);
+
+// Shows the window's new picture when the turn drew a frame (the engine's
+// shown frames moved on from `shownBefore`); a turn that drew nothing leaves
+// the window as it is.
+void presentIfShown(Engine& engine, GlWindow& window, int64_t shownBefore);
 
 // The wait between two turns of the game's loop on the real clock. A turn
 // comes at most about once a millisecond, so that a finished load goes on
